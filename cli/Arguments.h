@@ -1,0 +1,35 @@
+#pragma once
+// The options of tandem-cli's commands, parsed from argv. Every mistake is a
+// UsageError whose text names the offending argument.
+
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tandem {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CliOptions {
+    std::vector<std::pair<std::string, std::string>> sets;  // NAME, TEXT in order given
+    std::string decimalSeparator = ".";
+    int width = 972;
+    int height = 363;
+    int fontSize = 8;
+    std::optional<int> fontHeight;  // default: from the size at 96 dpi
+    std::string fontName = "MS Sans Serif";
+    std::string output;
+    bool help = false;
+};
+
+// The options a command accepts, by their spelling ("--set", "-o", ...).
+CliOptions ParseArguments(const std::vector<std::string>& args,
+                          const std::set<std::string>& accepted);
+
+}  // namespace tandem

@@ -1,0 +1,91 @@
+#include <utility>
+
+#include "CliDesign.h"
+#include "Commands.h"
+#include "Json.h"
+#include "ProbeGeometry.h"
+#include "ProbeLegend.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr std::pair<const char*, double ProbeGeometry::*> kGeometryFields[] = {
+    {"AngleRad", &ProbeGeometry::AngleRad},
+    {"SnellRatio", &ProbeGeometry::SnellRatio},
+    {"RefractionAngle", &ProbeGeometry::RefractionAngle},
+    {"Wavelength", &ProbeGeometry::Wavelength},
+    {"EffectiveSize", &ProbeGeometry::EffectiveSize},
+    {"DivergenceRatio", &ProbeGeometry::DivergenceRatio},
+    {"HalfDivergence", &ProbeGeometry::HalfDivergence},
+    {"CentralRun", &ProbeGeometry::CentralRun},
+    {"PlusSpreadRun", &ProbeGeometry::PlusSpreadRun},
+    {"MinusSpreadRun", &ProbeGeometry::MinusSpreadRun},
+    {"FootprintHalf", &ProbeGeometry::FootprintHalf},
+    {"AxisRun", &ProbeGeometry::AxisRun},
+    {"AxisRise", &ProbeGeometry::AxisRise},
+    {"HalfSizeRun", &ProbeGeometry::HalfSizeRun},
+    {"HalfSizeRise", &ProbeGeometry::HalfSizeRise},
+    {"PlateRun", &ProbeGeometry::PlateRun},
+    {"PlateRise", &ProbeGeometry::PlateRise},
+    {"AngleDeg", &ProbeGeometry::AngleDeg},
+    {"RefractionDeg", &ProbeGeometry::RefractionDeg},
+    {"BeamWidthDeg", &ProbeGeometry::BeamWidthDeg},
+    {"AngleBA", &ProbeGeometry::AngleBA},
+    {"LengthAB", &ProbeGeometry::LengthAB},
+};
+
+void WriteDesign(const DesignParameters& design, std::ostream& out) {
+    out << "{";
+    bool first = true;
+    const auto key = [&](const char* name) {
+        out << (first ? "" : ", ") << JsonString(name) << ": ";
+        first = false;
+    };
+    // Record order: Naplavka stands after Q.
+    for (const auto& spec : NumericFields()) {
+        key(std::string(spec.name).c_str());
+        out << Value(design, spec.field);
+        if (spec.field == NumericField::Q) {
+            key("Naplavka");
+            out << (design.Naplavka ? "true" : "false");
+        }
+    }
+    key("PEPName");
+    out << JsonString(design.PEPName) << "}";
+}
+
+void WriteProbe(const ProbeParameters& probe, const ProbeGeometry& geometry,
+                const std::string& separator, std::ostream& out) {
+    out << "{\"Index\": " << probe.Index;
+    for (const auto& [name, member] : kGeometryFields) {
+        out << ", " << JsonString(name) << ": " << JsonNumber(geometry.*member);
+    }
+    out << ", \"legend\": [";
+    const LegendRows rows = ProbeLegend(probe, geometry, separator);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out << (i ? ", " : "") << JsonString(rows[i]);
+    }
+    out << "]}";
+}
+
+}  // namespace
+
+int RunGeometry(const CliOptions& options, std::ostream& out) {
+    DesignTexts texts;
+    ApplySets(options, texts);
+    const DesignParameters design = texts.ReadDesign();
+    const ProbeParameters probes[] = {ProbeOf(design, 1), ProbeOf(design, 2)};
+    out << "{\"design\": ";
+    WriteDesign(design, out);
+    out << ",\n \"probes\": [";
+    for (std::size_t i = 0; i < 2; ++i) {
+        out << (i ? ",\n            " : "");
+        WriteProbe(probes[i], ComputeProbeGeometry(design, probes[i]), options.decimalSeparator,
+                   out);
+    }
+    out << "]}\n";
+    return 0;
+}
+
+}  // namespace tandem

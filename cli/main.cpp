@@ -1,0 +1,70 @@
+// tandem-cli: the design, its acoustics and its sheet without a window.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "Commands.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: tandem-cli COMMAND [OPTIONS]
+
+Computes and draws a two-element tandem angle probe without a window.
+The design starts at the program's defaults; --set types a field's text.
+
+Commands:
+  geometry   print the design and both transducers' acoustics as JSON
+
+Run 'tandem-cli COMMAND --help' for the options of a command.
+)";
+
+constexpr const char* kSetHelp =
+    R"(  --set NAME=TEXT          type TEXT into field NAME, as a user would (not committed);
+                           NAME is one of CT, DHeight, Q, Naplavka (0 or 1), UnitSpeed,
+                           F, L, Angle1, PEPSize1, PEPHeit1, Angle2, PEPSize2, PEPHeit2,
+                           HousingWidth, HousingHeight, HousingShift, Net, Scale, PEPName
+  --decimal-separator C    decimal separator of the legend texts (default ".")
+)";
+
+constexpr const char* kGeometryUsage = R"(Usage: tandem-cli geometry [--set NAME=TEXT]... [--decimal-separator C]
+
+Prints one JSON object: "design" with every field's value as read, and
+"probes" with each transducer's derived quantities (full double precision,
+null where not a finite number) and its ten legend rows.
+
+Options:
+)";
+
+int Run(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::cout << kUsage;
+        return args.empty() ? 2 : 0;
+    }
+    const std::string& command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "geometry") {
+        const auto options = tandem::ParseArguments(rest, {"--set", "--decimal-separator"});
+        if (options.help) {
+            std::cout << kGeometryUsage << kSetHelp;
+            return 0;
+        }
+        return tandem::RunGeometry(options, std::cout);
+    }
+    throw tandem::UsageError("unknown command '" + command + "' (try 'tandem-cli --help')");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const tandem::UsageError& error) {
+        std::cerr << "tandem-cli: " << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "tandem-cli: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CliRunner.h"
+
+namespace tandem {
+namespace {
+
+TEST(GeometryCommand, PrintsTheWorkedExampleWithItsLegend) {
+    const CliResult result = RunCli("geometry --set Angle2=-30 --set PEPName='a \"b\"'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string& json = result.out;
+    EXPECT_NE(json.find("\"CT\": 3260"), std::string::npos);
+    EXPECT_NE(json.find("\"Naplavka\": false"), std::string::npos);
+    EXPECT_NE(json.find("\"PEPName\": \"a \\\"b\\\"\""), std::string::npos);
+    EXPECT_NE(json.find("\"RefractionAngle\": 0.64813824058333103"), std::string::npos);
+    EXPECT_NE(json.find("\"Угол ввода  37.136 град\", \"Эффективный размер ПЭП 11.046 мм\", "
+                        "\"Ширина диаграммы направленности 4.06 град\", \"\", "
+                        "\"Угол 1ba = 60 град\""),
+              std::string::npos);
+    EXPECT_NE(json.find("\"-Угол призмы 30 град\""), std::string::npos);
+}
+
+TEST(GeometryCommand, TypedTextIsReadAsTheFieldReadsIt) {
+    const CliResult result =
+        RunCli("geometry --set Scale= --set Angle1=99 --set UnitSpeed=0 --set Angle2=0 "
+               "--decimal-separator ,");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\"Scale\": 2,"), std::string::npos);
+    EXPECT_NE(result.out.find("\"Angle1\": 99,"), std::string::npos);
+    EXPECT_NE(result.out.find("\"SnellRatio\": null"), std::string::npos);
+    EXPECT_NE(result.out.find("н/д"), std::string::npos);
+}
+
+TEST(GeometryCommand, MistakesExitWithTwoAndNameTheCulprit) {
+    for (const char* arguments : {"geometry --set Foo=1", "geometry --set CT",
+                                  "geometry --frobnicate", "geometry --set Naplavka=yes",
+                                  "rotate"}) {
+        const CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_NE(RunCli("geometry --set Foo=1").err.find("Foo"), std::string::npos);
+    EXPECT_NE(RunCli("geometry --frobnicate").err.find("--frobnicate"), std::string::npos);
+}
+
+TEST(GeometryCommand, HelpDescribesTheOptions) {
+    const CliResult result = RunCli("geometry --help");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("--decimal-separator"), std::string::npos);
+    EXPECT_EQ(RunCli("--help").exitCode, 0);
+}
+
+}  // namespace
+}  // namespace tandem
