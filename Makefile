@@ -55,7 +55,7 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen build-bench/bench/tandem-bench
 
 format:
-	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -r clang-format -i
 
 clean:
 	rm -rf build build-asan build-bench

@@ -28,7 +28,8 @@ constexpr const char* kSetHelp =
   --decimal-separator C    decimal separator of the legend texts (default ".")
 )";
 
-constexpr const char* kGeometryUsage = R"(Usage: tandem-cli geometry [--set NAME=TEXT]... [--decimal-separator C]
+constexpr const char* kGeometryUsage =
+    R"(Usage: tandem-cli geometry [--set NAME=TEXT]... [--decimal-separator C]
 
 Prints one JSON object: "design" with every field's value as read, and
 "probes" with each transducer's derived quantities (full double precision,

@@ -21,10 +21,8 @@ constexpr std::array<NumericFieldSpec, kNumericFieldCount> kFields{{
     {NF::PEPSize2, "PEPSize2", "PEPSize2SpinEdit", {1, 1000, 1, 4}, 12, &DP::PEPSize2},
     {NF::PEPHeit2, "PEPHeit2", "PEPHeit2SpinEdit", {1, 1000, 1, 4}, 12, &DP::PEPHeit2},
     {NF::HousingWidth, "HousingWidth", "WidthSpinEdit", {1, 500, 1, 5}, 55, &DP::HousingWidth},
-    {NF::HousingHeight, "HousingHeight", "HeightSpinEdit", {1, 100, 1, 5}, 16,
-     &DP::HousingHeight},
-    {NF::HousingShift, "HousingShift", "ShiftSpinEdit", {-100, 500, 1, 3}, 10,
-     &DP::HousingShift},
+    {NF::HousingHeight, "HousingHeight", "HeightSpinEdit", {1, 100, 1, 5}, 16, &DP::HousingHeight},
+    {NF::HousingShift, "HousingShift", "ShiftSpinEdit", {-100, 500, 1, 3}, 10, &DP::HousingShift},
     {NF::Net, "Net", "NetSpinEdit", {1, 999, 1, 3}, 2, &DP::Net},
     {NF::Scale, "Scale", "ScaleSpinEdit", {2, 500, 1, 3}, 100, &DP::Scale},
 }};
@@ -33,7 +31,9 @@ constexpr std::array<NumericFieldSpec, kNumericFieldCount> kFields{{
 
 std::span<const NumericFieldSpec, kNumericFieldCount> NumericFields() { return kFields; }
 
-const NumericFieldSpec& Spec(NumericField field) { return kFields[static_cast<std::size_t>(field)]; }
+const NumericFieldSpec& Spec(NumericField field) {
+    return kFields[static_cast<std::size_t>(field)];
+}
 
 std::optional<NumericField> NumericFieldByName(std::string_view name) {
     for (const auto& spec : kFields) {

@@ -12,7 +12,7 @@
 namespace tandem {
 
 class DesignSource {
-public:
+  public:
     virtual ~DesignSource() = default;
     virtual DesignParameters ReadDesign() = 0;
     virtual void SetFrequency(int32_t value) = 0;

@@ -14,11 +14,11 @@
 namespace tandem {
 
 class DesignTexts final : public DesignSource {
-public:
+  public:
     DesignTexts();  // every field at its default
 
     const std::string& Text(NumericField field) const;
-    void Type(NumericField field, std::string text);  // as typed: no check, no clamp
+    void Type(NumericField field, std::string text);   // as typed: no check, no clamp
     bool SetValue(NumericField field, int64_t value);  // the setting rule; true on change
     void Step(NumericField field, bool up);
     void Commit(NumericField field);
@@ -35,7 +35,7 @@ public:
     DesignParameters ReadDesign() override;
     void SetFrequency(int32_t value) override;
 
-private:
+  private:
     void Replace(NumericField field, std::string text);
 
     std::array<std::string, kNumericFieldCount> m_texts;

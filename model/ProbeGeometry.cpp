@@ -30,8 +30,7 @@ ProbeGeometry ComputeProbeGeometry(const DesignParameters& design, const ProbePa
     g.Wavelength = ct / f;
     g.EffectiveSize = std::cos(g.RefractionAngle) * pepSize / std::cos(g.AngleRad);
     g.DivergenceRatio = 0.6 * g.Wavelength / g.EffectiveSize;
-    g.HalfDivergence =
-        g.DivergenceRatio < 0.7 ? std::asin(g.DivergenceRatio) : std::asin(0.7);
+    g.HalfDivergence = g.DivergenceRatio < 0.7 ? std::asin(g.DivergenceRatio) : std::asin(0.7);
     g.CentralRun = dHeight * std::tan(g.RefractionAngle);
     g.PlusSpreadRun = dHeight * std::tan(g.RefractionAngle + g.HalfDivergence);
     g.MinusSpreadRun = dHeight * std::tan(g.RefractionAngle - g.HalfDivergence);

@@ -23,9 +23,9 @@ TEST(GeometryCommand, PrintsTheWorkedExampleWithItsLegend) {
 }
 
 TEST(GeometryCommand, TypedTextIsReadAsTheFieldReadsIt) {
-    const CliResult result =
-        RunCli("geometry --set Scale= --set Angle1=99 --set UnitSpeed=0 --set Angle2=0 "
-               "--decimal-separator ,");
+    const CliResult result = RunCli(
+        "geometry --set Scale= --set Angle1=99 --set UnitSpeed=0 --set Angle2=0 "
+        "--decimal-separator ,");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\"Scale\": 2,"), std::string::npos);
     EXPECT_NE(result.out.find("\"Angle1\": 99,"), std::string::npos);
@@ -34,9 +34,9 @@ TEST(GeometryCommand, TypedTextIsReadAsTheFieldReadsIt) {
 }
 
 TEST(GeometryCommand, MistakesExitWithTwoAndNameTheCulprit) {
-    for (const char* arguments : {"geometry --set Foo=1", "geometry --set CT",
-                                  "geometry --frobnicate", "geometry --set Naplavka=yes",
-                                  "rotate"}) {
+    for (const char* arguments :
+         {"geometry --set Foo=1", "geometry --set CT", "geometry --frobnicate",
+          "geometry --set Naplavka=yes", "rotate"}) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

@@ -1,6 +1,6 @@
-#include "DesignTexts.h"
-
 #include <gtest/gtest.h>
+
+#include "DesignTexts.h"
 
 namespace tandem {
 namespace {

@@ -1,8 +1,7 @@
-#include "FieldRules.h"
-
 #include <gtest/gtest.h>
 
 #include "DesignParameters.h"
+#include "FieldRules.h"
 
 namespace tandem {
 namespace {
@@ -26,10 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"+", std::nullopt}, ParseCase{"12,5", std::nullopt},
                     ParseCase{"12.5", std::nullopt}, ParseCase{"abc", std::nullopt},
                     ParseCase{"--1", std::nullopt}, ParseCase{"+-1", std::nullopt},
-                    ParseCase{"2147483647", 2147483647},
-                    ParseCase{"-2147483648", INT32_MIN},
-                    ParseCase{"2147483648", std::nullopt},
-                    ParseCase{"-2147483649", std::nullopt},
+                    ParseCase{"2147483647", 2147483647}, ParseCase{"-2147483648", INT32_MIN},
+                    ParseCase{"2147483648", std::nullopt}, ParseCase{"-2147483649", std::nullopt},
                     ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"0x1F", 31},
                     ParseCase{"0X1f", 31}, ParseCase{"$1F", 31}, ParseCase{"x1f", 31},
                     ParseCase{"X1F", 31}, ParseCase{"$FF0000", 0xFF0000},

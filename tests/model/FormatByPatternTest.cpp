@@ -1,8 +1,8 @@
-#include "FormatByPattern.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "FormatByPattern.h"
 
 namespace tandem {
 namespace {
@@ -33,21 +33,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Частота ПЭП #0.### МГц", 5, ",", "Частота ПЭП 5 МГц"},
         FormatCase{"Частота ПЭП #0.### МГц", 2.5, ",", "Частота ПЭП 2,5 МГц"},
         FormatCase{"x #0.## x", 4.059, ".", "x 4.06 x"},
-        FormatCase{"#0.###", 0.0005, ".", "0.001"},       // half away from zero
+        FormatCase{"#0.###", 0.0005, ".", "0.001"},  // half away from zero
         FormatCase{"#0.###", -0.0005, ".", "-0.001"},
-        FormatCase{"#0.###", 2.6745, ".", "2.675"},        // the written half, not its binary
-        FormatCase{"#0.##", 1.005, ".", "1.01"},
-        FormatCase{"#0.###", 9.9996, ".", "10"},
-        FormatCase{"0", 2.5, ".", "3"},
-        FormatCase{"0", -2.5, ".", "-3"},
+        FormatCase{"#0.###", 2.6745, ".", "2.675"},  // the written half, not its binary
+        FormatCase{"#0.##", 1.005, ".", "1.01"}, FormatCase{"#0.###", 9.9996, ".", "10"},
+        FormatCase{"0", 2.5, ".", "3"}, FormatCase{"0", -2.5, ".", "-3"},
         FormatCase{"ПЭП 0", 2, ".", "ПЭП 2"},
         FormatCase{"Угол призмы #0.### град", -30, ".", "-Угол призмы 30 град"},
         FormatCase{"Угол #0.### град", -0.0001, ".", "Угол 0 град"},  // rounds to zero: no sign
         FormatCase{"Угол #0.### град", -0.0, ".", "Угол 0 град"},
         FormatCase{"Угол 1ba = #0.### град", 60, ".", "Угол 1ba = 60 град"},
         FormatCase{"      Сетка #0.### мм", 2, ".", "      Сетка 2 мм"},
-        FormatCase{"#0.###", 1.3e-15, ".", "0"},
-        FormatCase{"#0.###", 1234567.0, ".", "1234567"},
+        FormatCase{"#0.###", 1.3e-15, ".", "0"}, FormatCase{"#0.###", 1234567.0, ".", "1234567"},
         FormatCase{"#0.###", 1.5e20, ".", "150000000000000000000"},
         FormatCase{"a #0.### b", kInf, ".", "a ∞ b"},
         FormatCase{"a #0.### b", -kInf, ".", "-a ∞ b"},

@@ -1,9 +1,8 @@
-#include "ProbeGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "ProbeGeometry.h"
 #include "ProbeLegend.h"
 
 namespace tandem {
@@ -90,7 +89,8 @@ TEST_P(FurtherCases, MatchTheirWorkedValues) {
     const FurtherCase& c = GetParam();
     const ProbeGeometry g = Compute(c.angle, c.f);
     ExpectNear(g.RefractionDeg, c.refractionDeg, "RefractionDeg", kSix);
-    if (c.effectiveSize >= 1e-9) ExpectNear(g.EffectiveSize, c.effectiveSize, "EffectiveSize", kSix);
+    if (c.effectiveSize >= 1e-9)
+        ExpectNear(g.EffectiveSize, c.effectiveSize, "EffectiveSize", kSix);
     ExpectNear(g.BeamWidthDeg, c.beamWidthDeg, "BeamWidthDeg", kSix);
     if (!std::isnan(c.centralRun)) ExpectNear(g.CentralRun, c.centralRun, "CentralRun", kSix);
     if (!std::isnan(c.plusSpreadRun)) {
