@@ -16,6 +16,7 @@ The design starts at the program's defaults; --set types a field's text.
 
 Commands:
   geometry   print the design and both transducers' acoustics as JSON
+  trace      print every drawing operation of the sheet, one per line
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
@@ -38,6 +39,21 @@ null where not a finite number) and its ten legend rows.
 Options:
 )";
 
+constexpr const char* kTraceUsage =
+    R"(Usage: tandem-cli trace [--set NAME=TEXT]... [--size WxH] [--font-size PT]
+                        [--font-height PX] [--decimal-separator C]
+
+Draws the sheet on a recording surface and prints each operation, in order:
+  fill L T R B, pen #rrggbb solid|dot|dashdot, brush #rrggbb,
+  moveto X Y, lineto X Y, rect X1 Y1 X2 Y2, text X Y TEXT
+Coordinates are as computed, before any clipping.
+
+Options:
+  --size WxH               drawing area in pixels (default 972x363)
+  --font-size PT           font size in points (default 8)
+  --font-height PX         font height in pixels (default from the size at 96 dpi)
+)";
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         std::cout << kUsage;
@@ -52,6 +68,15 @@ int Run(const std::vector<std::string>& args) {
             return 0;
         }
         return tandem::RunGeometry(options, std::cout);
+    }
+    if (command == "trace") {
+        const auto options = tandem::ParseArguments(
+            rest, {"--set", "--decimal-separator", "--size", "--font-size", "--font-height"});
+        if (options.help) {
+            std::cout << kTraceUsage << kSetHelp;
+            return 0;
+        }
+        return tandem::RunTrace(options, std::cout);
     }
     throw tandem::UsageError("unknown command '" + command + "' (try 'tandem-cli --help')");
 }

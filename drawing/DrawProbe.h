@@ -1,0 +1,19 @@
+#pragma once
+// One transducer's figure on the sheet: prism axis, beam edges in the prism,
+// piezo plate, central ray (reflected back to the surface for transducer 2),
+// beam edges and divergence rays in the plate, labels, exit mark, name and
+// legend. It reads the design from the source and may write one value back:
+// a frequency that reads 0 is set to 100 before anything is computed.
+
+#include <string_view>
+
+#include "DesignSource.h"
+#include "ProbeParameters.h"
+#include "Surface.h"
+
+namespace tandem {
+
+void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& probe,
+               std::string_view decimalSeparator);
+
+}  // namespace tandem

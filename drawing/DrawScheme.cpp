@@ -1,0 +1,164 @@
+#include "DrawScheme.h"
+
+#include <cmath>
+#include <string>
+
+#include "DrawProbe.h"
+#include "FormatByPattern.h"
+#include "Pixels.h"
+#include "ProbeParameters.h"
+#include "SheetMeasures.h"
+
+namespace tandem {
+
+namespace {
+
+void DrawGrid(Surface& surface, const SheetMeasures& sheet, const DesignParameters& design) {
+    const double ppm = sheet.pixelsPerMm;
+    const double net = design.Net;
+    if (net <= 0) return;
+    const double verticalRun = design.Scale / 2.0 / net + 2;
+    const double horizontalRun = static_cast<double>(sheet.clipHeight) / (ppm * net) + 2;
+    if (!(verticalRun <= kMaxGridLines && horizontalRun <= kMaxGridLines)) return;
+
+    const int64_t areaWidth = surface.AreaWidth();
+    const int64_t areaHeight = surface.AreaHeight();
+    surface.SetPen({kAqua, PenStyle::Solid});
+
+    const auto vertical = [&](double m) {
+        const int64_t x = *TruncPixels(ppm * m);
+        surface.MoveTo(x, 0);
+        surface.LineTo(x, areaHeight);
+    };
+    const auto horizontal = [&](int64_t y) {
+        surface.MoveTo(0, y);
+        surface.LineTo(areaWidth, y);
+    };
+
+    // Vertical lines count from the sheet's middle, horizontal ones from the
+    // top surface; each run draws its first line before testing.
+    double m = design.Scale / 2.0;
+    do {
+        vertical(m);
+        m -= net;
+    } while (m >= 0);
+    m = design.Scale / 2.0;
+    do {
+        vertical(m);
+        m += net;
+    } while (m <= design.Scale);
+
+    int64_t y = sheet.surfaceY;
+    double s = 0;
+    do {
+        horizontal(y);
+        s += net;
+        y = sheet.surfaceY - *TruncPixels(ppm * s);
+    } while (y >= 0);
+    y = sheet.surfaceY;
+    s = 0;
+    do {
+        horizontal(y);
+        s += net;
+        y = sheet.surfaceY + *TruncPixels(ppm * s);
+    } while (y <= sheet.clipHeight);
+}
+
+void DrawPlate(Surface& surface, const SheetMeasures& sheet, const DesignParameters& design) {
+    const double ppm = sheet.pixelsPerMm;
+    surface.SetPen({kBlack, PenStyle::Solid});
+    surface.MoveTo(0, sheet.surfaceY);
+    surface.LineTo(surface.AreaWidth(), sheet.surfaceY);
+    const int64_t yB = sheet.surfaceY + *TruncPixels(ppm * design.DHeight);
+    surface.MoveTo(0, yB);
+    surface.LineTo(sheet.clipWidth, yB);
+    if (design.Naplavka) {
+        surface.SetPen({kBlack, PenStyle::Dot});
+        const double depth = static_cast<double>(int64_t{design.DHeight} - design.Q);
+        const int64_t yQ = sheet.surfaceY + *TruncPixels(ppm * depth);
+        surface.MoveTo(0, yQ);
+        surface.LineTo(sheet.clipWidth, yQ);
+    }
+}
+
+void DrawHousing(Surface& surface, const SheetMeasures& sheet, const DesignParameters& design) {
+    const double ppm = sheet.pixelsPerMm;
+    const double shiftPx = ppm * design.HousingShift;
+    const double heightPx = ppm * design.HousingHeight;
+    const double widthPx = ppm * design.HousingWidth;
+    const int64_t x1 = sheet.centerX + *TruncPixels(shiftPx);
+    const int64_t yT = sheet.surfaceY - *TruncPixels(heightPx);
+    const int64_t x2 = sheet.centerX + *TruncPixels(shiftPx - widthPx);
+    surface.SetPen({kBlack, PenStyle::Solid});
+    surface.MoveTo(x1, sheet.surfaceY);
+    surface.LineTo(x1, yT);
+    surface.LineTo(x2, yT);
+    surface.LineTo(x2, sheet.surfaceY);
+}
+
+void DrawTitle(Surface& surface, const DesignParameters& design, std::string_view separator) {
+    const int64_t step = LineStep(surface.Font());
+    surface.TextOut(10, step,
+                    "РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение " +
+                        design.PEPName);
+    surface.TextOut(10, 2 * step,
+                    FormatByPattern("Ширина изображения #0.### мм", design.Scale, separator) +
+                        FormatByPattern("      Сетка #0.### мм", design.Net, separator));
+}
+
+void DrawLegend(Surface& surface, const SheetMeasures& sheet, const DesignParameters& design,
+                std::string_view separator) {
+    const int64_t step = LineStep(surface.Font());
+    const int64_t legendX = sheet.clipWidth * 2 / 3;
+    const int64_t legendY = sheet.clipHeight / 2 + *TruncPixels(sheet.pixelsPerMm * design.DHeight);
+    const auto row = [&](int k, std::string_view pattern, double value) {
+        surface.TextOut(legendX, legendY + 5 + k * step,
+                        FormatByPattern(pattern, value, separator));
+    };
+    const double f = design.F;
+    row(0, "Частота ПЭП #0.### МГц", f / 1000);
+    row(1, "Длина волны в изделии #0.### мм", design.CT / f);
+    row(2, "Толщина листа #0.### мм", design.DHeight);
+    row(3, "Скорость звука в листе #0.### м/c", design.CT);
+    row(4, "Скорость звука в призме #0.### м/c", design.UnitSpeed);
+    row(5, "Расстояние между ПЭП #0.### мм", design.L);
+    row(7, "Высота корпуса #0.### мм", design.HousingHeight);
+    row(8, "Длина корпуса  #0.### мм", design.HousingWidth);
+    row(9, "Сдвиг ПЭП1 в корпусе  #0.### мм", design.HousingShift);
+}
+
+void DrawFrame(Surface& surface) {
+    const Rect clip = surface.ClipRect();
+    surface.SetPen({kBlack, PenStyle::Solid});
+    surface.MoveTo(clip.left, clip.top);
+    surface.LineTo(clip.right, clip.top);
+    surface.LineTo(clip.right, clip.bottom);
+    surface.LineTo(clip.left, clip.bottom);
+    surface.LineTo(clip.left, clip.top);
+}
+
+}  // namespace
+
+void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimalSeparator) {
+    surface.SetBrush(kWhite);
+    surface.FillRect(surface.ClipRect());
+
+    DesignParameters design = source.ReadDesign();
+    const SheetMeasures sheet = MeasureSheet(surface, design.Scale);
+    if (sheet.Drawable()) {
+        DrawGrid(surface, sheet, design);
+        DrawPlate(surface, sheet, design);
+    }
+    // The transducers run the frequency guard even on a sheet without scale.
+    DrawProbe(surface, source, ProbeOf(design, 1), decimalSeparator);
+    DrawProbe(surface, source, ProbeOf(source.ReadDesign(), 2), decimalSeparator);
+
+    // The guard may have set the frequency; the rest reads the design anew.
+    design = source.ReadDesign();
+    if (sheet.Drawable()) DrawHousing(surface, sheet, design);
+    DrawTitle(surface, design, decimalSeparator);
+    if (sheet.Drawable()) DrawLegend(surface, sheet, design, decimalSeparator);
+    DrawFrame(surface);
+}
+
+}  // namespace tandem
