@@ -52,7 +52,7 @@ test: build build-asan
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target tandem-bench
-	QT_QPA_PLATFORM=offscreen build-bench/bench/tandem-bench
+	QT_QPA_PLATFORM=offscreen build-bench/tandem-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 format:
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -r clang-format -i

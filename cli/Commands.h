@@ -9,8 +9,6 @@ namespace tandem {
 
 int RunGeometry(const CliOptions& options, std::ostream& out);
 int RunTrace(const CliOptions& options, std::ostream& out);
-
-// The pixel height of a font chosen by point size, at 96 pixels per inch.
-int FontHeightForSize(int points);
+int RunRender(const CliOptions& options);
 
 }  // namespace tandem

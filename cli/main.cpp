@@ -17,6 +17,7 @@ The design starts at the program's defaults; --set types a field's text.
 Commands:
   geometry   print the design and both transducers' acoustics as JSON
   trace      print every drawing operation of the sheet, one per line
+  render     draw the sheet into a BMP or PNG picture
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
@@ -54,6 +55,20 @@ Options:
   --font-height PX         font height in pixels (default from the size at 96 dpi)
 )";
 
+constexpr const char* kRenderUsage =
+    R"(Usage: tandem-cli render [--set NAME=TEXT]... [--size WxH] [--font NAME]
+                         [--font-size PT] [--decimal-separator C] -o FILE
+
+Draws the sheet as the window shows it and writes FILE: an uncompressed
+24-bit BMP when FILE ends in .bmp, a PNG when it ends in .png.
+
+Options:
+  -o FILE                  the picture to write (overwritten without a question)
+  --size WxH               drawing area in pixels (default 972x363)
+  --font NAME              face of the sheet's texts (default "MS Sans Serif")
+  --font-size PT           font size in points (default 8)
+)";
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         std::cout << kUsage;
@@ -77,6 +92,15 @@ int Run(const std::vector<std::string>& args) {
             return 0;
         }
         return tandem::RunTrace(options, std::cout);
+    }
+    if (command == "render") {
+        const auto options = tandem::ParseArguments(
+            rest, {"--set", "--decimal-separator", "--size", "--font", "--font-size", "-o"});
+        if (options.help) {
+            std::cout << kRenderUsage << kSetHelp;
+            return 0;
+        }
+        return tandem::RunRender(options);
     }
     throw tandem::UsageError("unknown command '" + command + "' (try 'tandem-cli --help')");
 }

@@ -91,8 +91,8 @@ void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& pr
     const FontMetrics font = surface.Font();
     // The name stands about one and a half character heights above Pa.
     const int64_t nameLift = static_cast<int64_t>(std::trunc(font.height * 1.5));
-    const auto nameY = Offset(
-        y0, -std::trunc((g.AxisRise + g.HalfSizeRise + g.PlateRise) * ppm - nameLift));
+    const auto nameY =
+        Offset(y0, -std::trunc((g.AxisRise + g.HalfSizeRise + g.PlateRise) * ppm - nameLift));
     if (pa.x && nameY) surface.TextOut(*pa.x, *nameY, second ? "ПЭП 2" : "ПЭП 1");
 
     const int64_t legendX = second ? 5 : sheet.clipWidth / 3;

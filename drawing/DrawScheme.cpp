@@ -98,9 +98,8 @@ void DrawHousing(Surface& surface, const SheetMeasures& sheet, const DesignParam
 
 void DrawTitle(Surface& surface, const DesignParameters& design, std::string_view separator) {
     const int64_t step = LineStep(surface.Font());
-    surface.TextOut(10, step,
-                    "РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение " +
-                        design.PEPName);
+    surface.TextOut(
+        10, step, "РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение " + design.PEPName);
     surface.TextOut(10, 2 * step,
                     FormatByPattern("Ширина изображения #0.### мм", design.Scale, separator) +
                         FormatByPattern("      Сетка #0.### мм", design.Net, separator));

@@ -19,7 +19,7 @@ struct PixelPoint {
 // primitive: a LineTo to it draws nothing, and the next LineTo starts afresh
 // from its own end point.
 class PathWriter {
-public:
+  public:
     explicit PathWriter(Surface& surface) : m_surface(surface) {}
 
     void MoveTo(const PixelPoint& p) {
@@ -36,7 +36,7 @@ public:
         }
     }
 
-private:
+  private:
     Surface& m_surface;
     bool m_valid = false;
 };

@@ -16,7 +16,7 @@
 namespace tandem {
 
 class RecordingSurface final : public Surface {
-public:
+  public:
     RecordingSurface(int width, int height, FontMetrics font = {});
 
     const std::vector<std::string>& Lines() const { return m_lines; }
@@ -37,7 +37,7 @@ public:
     void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
     void TextOut(int64_t x, int64_t y, std::string_view utf8) override;
 
-private:
+  private:
     void UsePen();
     void UseBrush();
 

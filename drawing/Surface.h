@@ -58,7 +58,7 @@ struct FontMetrics {
 };
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     virtual Rect ClipRect() const = 0;

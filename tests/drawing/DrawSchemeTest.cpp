@@ -1,10 +1,9 @@
-#include "DrawScheme.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "DrawScheme.h"
 #include "TraceHelpers.h"
 
 namespace tandem {
@@ -29,7 +28,8 @@ TEST(DrawScheme, GridOfTheDefaultSheet) {
     // Grid lines run across the whole area.
     EXPECT_THAT(Slice(lines, "moveto 486 0", "lineto"),
                 ElementsAre("moveto 486 0", "pen #00ffff solid", "lineto 486 363"));
-    EXPECT_THAT(Slice(lines, "moveto 0 181", "lineto"), ElementsAre("moveto 0 181", "lineto 972 181"));
+    EXPECT_THAT(Slice(lines, "moveto 0 181", "lineto"),
+                ElementsAre("moveto 0 181", "lineto 972 181"));
 }
 
 TEST(DrawScheme, PlateHousingTitleLegendAndFrameOfTheDefaultSheet) {
@@ -37,22 +37,24 @@ TEST(DrawScheme, PlateHousingTitleLegendAndFrameOfTheDefaultSheet) {
     const Lines lines = TraceSheet(design);
     EXPECT_EQ(lines[0], "brush #ffffff");
     EXPECT_EQ(lines[1], "fill 0 0 972 363");
-    EXPECT_THAT(Slice(lines, "pen #000000 solid", "lineto 972 297"),
-                ElementsAre("pen #000000 solid", "lineto 972 181", "moveto 0 297",
-                            "lineto 972 297"));
+    EXPECT_THAT(
+        Slice(lines, "pen #000000 solid", "lineto 972 297"),
+        ElementsAre("pen #000000 solid", "lineto 972 181", "moveto 0 297", "lineto 972 297"));
     EXPECT_THAT(Slice(lines, "moveto 583 181", "lineto 49 181"),
-                ElementsAre("moveto 583 181", "pen #000000 solid", "lineto 583 26",
-                            "lineto 49 26", "lineto 49 181"));
+                ElementsAre("moveto 583 181", "pen #000000 solid", "lineto 583 26", "lineto 49 26",
+                            "lineto 49 181"));
     const Lines tail(lines.end() - 16, lines.end());
-    EXPECT_THAT(tail, ElementsAre(
-        "text 10 14 РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение П122-5,0-14*14",
-        "text 10 28 Ширина изображения 100 мм      Сетка 2 мм",
-        "text 648 302 Частота ПЭП 5 МГц", "text 648 316 Длина волны в изделии 0.652 мм",
-        "text 648 330 Толщина листа 12 мм", "text 648 344 Скорость звука в листе 3260 м/c",
-        "text 648 358 Скорость звука в призме 2700 м/c",
-        "text 648 372 Расстояние между ПЭП 30 мм", "text 648 400 Высота корпуса 16 мм",
-        "text 648 414 Длина корпуса  55 мм", "text 648 428 Сдвиг ПЭП1 в корпусе  10 мм",
-        "moveto 0 0", "lineto 972 0", "lineto 972 363", "lineto 0 363", "lineto 0 0"));
+    EXPECT_THAT(
+        tail,
+        ElementsAre(
+            "text 10 14 РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение П122-5,0-14*14",
+            "text 10 28 Ширина изображения 100 мм      Сетка 2 мм",
+            "text 648 302 Частота ПЭП 5 МГц", "text 648 316 Длина волны в изделии 0.652 мм",
+            "text 648 330 Толщина листа 12 мм", "text 648 344 Скорость звука в листе 3260 м/c",
+            "text 648 358 Скорость звука в призме 2700 м/c",
+            "text 648 372 Расстояние между ПЭП 30 мм", "text 648 400 Высота корпуса 16 мм",
+            "text 648 414 Длина корпуса  55 мм", "text 648 428 Сдвиг ПЭП1 в корпусе  10 мм",
+            "moveto 0 0", "lineto 972 0", "lineto 972 363", "lineto 0 363", "lineto 0 0"));
     // No cladding unless it is shown.
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "pen #000000 dot"), 0);
 }
@@ -78,8 +80,8 @@ TEST(DrawScheme, CladdingLineInsideAndAboveThePlate) {
                 ElementsAre("pen #000000 dot", "lineto 972 104"));
     // Transducer 1 starts with its own pen after the dotted line.
     EXPECT_THAT(Slice(lines, "pen #000000 dot", "lineto 428"),
-                ElementsAre("pen #000000 dot", "lineto 972 104", "moveto 486 181", "pen #0000ff dashdot",
-                            "lineto 428 80"));
+                ElementsAre("pen #000000 dot", "lineto 972 104", "moveto 486 181",
+                            "pen #0000ff dashdot", "lineto 428 80"));
 }
 
 TEST(DrawScheme, NegativeHousingShiftAndCommaSeparator) {
@@ -101,8 +103,9 @@ TEST(DrawScheme, EmptyDesignationAndLargerFonts) {
     DesignTexts design;
     design.SetPEPName("");
     const Lines lines = TraceSheet(design, 972, 363, {12, -16});
-    EXPECT_THAT(lines, testing::Contains(
-                           "text 10 21 РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение "));
+    EXPECT_THAT(lines,
+                testing::Contains(
+                    "text 10 21 РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение "));
     EXPECT_THAT(lines, testing::Contains(HasSubstr("text 10 42 Ширина")));
     EXPECT_THAT(TraceSheet(design, 972, 363, {10, -13}),
                 testing::Contains(HasSubstr("text 10 18 РАСЧЕТ")));
@@ -147,25 +150,25 @@ TEST_P(DegenerateInputs, EndAndDrawWhatStillMakesSense) {
     design.Type(*NumericFieldByName(c.field), c.text);
     const Lines lines = TraceSheet(design);
     EXPECT_EQ(!GridXs(lines).empty(), c.grid);
-    const auto plate = std::search(lines.begin(), lines.end(), kTopSurface.begin(), kTopSurface.end());
+    const auto plate =
+        std::search(lines.begin(), lines.end(), kTopSurface.begin(), kTopSurface.end());
     EXPECT_EQ(plate != lines.end(), c.plate);
     EXPECT_THAT(lines, testing::Contains(HasSubstr("Ширина изображения")));
     EXPECT_EQ(lines.back(), "lineto 0 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DegenerateInputs,
-    testing::Values(DegenerateCase{"Net", "0", false, true},
-                    DegenerateCase{"Net", "-5", false, true},
-                    DegenerateCase{"Scale", "0", false, false},
-                    DegenerateCase{"Scale", "-9", false, false},
-                    DegenerateCase{"Scale", "2147483647", false, true},
-                    DegenerateCase{"UnitSpeed", "0", true, true},
-                    DegenerateCase{"PEPSize1", "0", true, true},
-                    DegenerateCase{"F", "-1", true, true},
-                    DegenerateCase{"Angle1", "99", true, true},
-                    DegenerateCase{"Angle2", "-99", true, true},
-                    DegenerateCase{"DHeight", "2147483647", true, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, DegenerateInputs,
+                         testing::Values(DegenerateCase{"Net", "0", false, true},
+                                         DegenerateCase{"Net", "-5", false, true},
+                                         DegenerateCase{"Scale", "0", false, false},
+                                         DegenerateCase{"Scale", "-9", false, false},
+                                         DegenerateCase{"Scale", "2147483647", false, true},
+                                         DegenerateCase{"UnitSpeed", "0", true, true},
+                                         DegenerateCase{"PEPSize1", "0", true, true},
+                                         DegenerateCase{"F", "-1", true, true},
+                                         DegenerateCase{"Angle1", "99", true, true},
+                                         DegenerateCase{"Angle2", "-99", true, true},
+                                         DegenerateCase{"DHeight", "2147483647", true, true}));
 
 TEST(DrawScheme, NoPixelsMeansOnlyTheFillTitleAndFrame) {
     DesignTexts design;

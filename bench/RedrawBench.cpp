@@ -1,0 +1,68 @@
+// How long one redraw of the sheet takes on the raster surface, against the
+// floor of filling the image. Every keystroke pays for one.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "DesignTexts.h"
+#include "DrawScheme.h"
+#include "FontSubstitutes.h"
+#include "RasterSurface.h"
+
+namespace tandem {
+namespace {
+
+void BM_FillOnly(benchmark::State& state) {
+    QImage image(972, 363, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FillOnly);
+
+// The window keeps its surface from one redraw to the next; so does this.
+void Redraw(benchmark::State& state, DesignTexts& design) {
+    QImage image(972, 363, QImage::Format_RGB32);
+    RasterSurface surface(image);
+    for (auto _ : state) {
+        DrawScheme(surface, design, ".");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RedrawDefault(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design);
+}
+BENCHMARK(BM_RedrawDefault);
+
+void BM_RedrawDensest(benchmark::State& state) {
+    DesignTexts design;
+    design.Type(NumericField::Scale, "500");
+    design.Type(NumericField::Net, "1");
+    Redraw(state, design);
+}
+BENCHMARK(BM_RedrawDensest);
+
+void BM_RedrawCap(benchmark::State& state) {
+    DesignTexts design;
+    design.Type(NumericField::Angle1, "89");
+    design.Type(NumericField::Angle2, "89");
+    Redraw(state, design);
+}
+BENCHMARK(BM_RedrawCap);
+
+}  // namespace
+}  // namespace tandem
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    tandem::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

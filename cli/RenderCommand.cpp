@@ -1,0 +1,75 @@
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cctype>
+#include <memory>
+
+#include "CliDesign.h"
+#include "Commands.h"
+#include "DrawScheme.h"
+#include "FontSubstitutes.h"
+#include "RasterSurface.h"
+
+namespace tandem {
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const char c = text[text.size() - suffix.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
+    }
+    return true;
+}
+
+// Texts need a GUI application; without a display it runs offscreen.
+std::unique_ptr<QGuiApplication> StartGui() {
+    if (QGuiApplication::instance() != nullptr) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would fall back to this folder itself, with a warning on stderr.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/runtime-") + QByteArray::number(getuid()));
+    }
+    static int argc = 1;
+    static char name[] = "tandem-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int RunRender(const CliOptions& options) {
+    if (options.output.empty()) throw UsageError("render needs -o FILE");
+    const char* format = EndsWith(options.output, ".bmp")   ? "BMP"
+                         : EndsWith(options.output, ".png") ? "PNG"
+                                                            : nullptr;
+    if (format == nullptr) {
+        throw UsageError("-o " + options.output + ": the name must end in .bmp or .png");
+    }
+    if (options.width == 0 || options.height == 0) {
+        throw UsageError("--size: a picture needs at least one pixel each way");
+    }
+    DesignTexts design;
+    ApplySets(options, design);
+
+    const auto app = StartGui();
+    InstallFontSubstitutes();
+    QImage image(options.width, options.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    RasterSurface surface(image);
+    SheetFont font;
+    font.family = options.fontName;
+    font.size = options.fontSize;
+    font.height = HeightForPointSize(options.fontSize);
+    surface.SetFont(font);
+    DrawScheme(surface, design, options.decimalSeparator);
+    if (!image.save(QString::fromStdString(options.output), format)) {
+        throw UsageError("cannot write " + options.output);
+    }
+    return 0;
+}
+
+}  // namespace tandem

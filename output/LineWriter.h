@@ -1,0 +1,27 @@
+#pragma once
+// One-pixel lines written straight into an RGB32 image: Bresenham steps from
+// the start up to, not including, the end point; dotted and dash-dot patterns
+// whose gaps take the background colour; everything clipped to a box. A line
+// toward a far point is clipped in double precision from the end that lies
+// inside, so its visible part keeps its direction.
+
+#include <QImage>
+#include <cstdint>
+
+#include "Surface.h"
+
+namespace tandem {
+
+class LineWriter final {
+  public:
+    // `box` is where painting is allowed, already within the image.
+    LineWriter(QImage& image, const Rect& box) : m_image(image), m_box(box) {}
+
+    void Draw(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Pen& pen, Color gap);
+
+  private:
+    QImage& m_image;
+    Rect m_box;
+};
+
+}  // namespace tandem
