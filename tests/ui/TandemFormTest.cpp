@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "Beep.h"
+#include "DesignTexts.h"
+#include "DrawScheme.h"
+#include "FakeDialogs.h"
+#include "PaintBox.h"
+#include "QtPrinters.h"
+#include "RasterSurface.h"
+#include "SpinEdit.h"
+#include "TandemForm.h"
+
+namespace tandem {
+namespace {
+
+class TandemFormTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        SetBeepHook([this] { ++beeps; });
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TearDown() override { SetBeepHook({}); }
+
+    // The sheet as drawn directly from `design` at the drawing area's size.
+    QImage DirectRender(DesignTexts& design, const SheetFont& font = {}) {
+        QImage image(form.DrawingArea()->size(), QImage::Format_RGB32);
+        RasterSurface surface(image);
+        surface.SetFont(font);
+        DrawScheme(surface, design, QLocale().decimalPoint().toStdString());
+        return image;
+    }
+
+    FakeDialogs dialogs;
+    TTandemForm form{dialogs};
+    int beeps = 0;
+};
+
+TEST_F(TandemFormTest, OpensWithTheDesignedLayout) {
+    EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
+    EXPECT_EQ(form.centralWidget()->size(), QSize(972, 503));
+    EXPECT_EQ(form.DrawingArea()->geometry(), QRect(0, 113, 972, 363));
+    EXPECT_EQ(form.findChild<QGroupBox*>("GroupBox2")->geometry(), QRect(417, 1, 192, 111));
+    EXPECT_EQ(form.findChild<QGroupBox*>("GroupBox2")->title(), "ПЭП 2");
+    EXPECT_EQ(form.findChild<SpinEdit*>("FSpinEdit")->geometry(), QRect(136, 50, 65, 22));
+    EXPECT_EQ(form.findChild<SpinEdit*>("ScaleSpinEdit")->geometry(), QRect(232, 3, 57, 22));
+    EXPECT_EQ(form.findChild<QLabel*>("Label15")->text(), "Длина влоновода");
+    EXPECT_EQ(form.NameEdit()->geometry(), QRect(312, 4, 321, 21));
+    EXPECT_EQ(form.NameEdit()->text(), "П122-5,0-14*14");
+    // No caption runs into the field beside it.
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        for (const SpinEdit* field : label->parentWidget()->findChildren<SpinEdit*>()) {
+            EXPECT_FALSE(label->geometry().intersects(field->geometry()))
+                << label->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(TandemFormTest, MenusHoldTheirItemsInOrder) {
+    const QList<QAction*> file = form.menuBar()->actions().front()->menu()->actions();
+    QStringList names;
+    for (const QAction* action : file) names << action->objectName() + ":" + action->text();
+    EXPECT_EQ(names.join(","),
+              "OpenFile:Открыть,CloseFile:Сохранить как...,N4:,SetUpPrinter:Настойка принтера,"
+              "Print:Печать,N7:,ExitProgramm:Выход");
+    names.clear();
+    for (const QAction* action : form.PopupMenu()->actions()) {
+        names << action->objectName() + ":" + action->text();
+    }
+    EXPECT_EQ(names.join(","),
+              "SaveToClipBoard:Картинка,N2:,N3:Сохранить в буфер,N8:Записать в файл");
+}
+
+TEST_F(TandemFormTest, TabVisitsTheFieldsInTheirOrder) {
+    form.Field(NumericField::UnitSpeed)->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 19; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* named = focus->parentWidget() && qobject_cast<SpinEdit*>(focus->parentWidget())
+                             ? focus->parentWidget()
+                             : focus;
+        visited << named->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.join(","),
+              "UnitSpeedSpinEdit,LSpinEdit,FSpinEdit,CTSpinEdit,DHeightSpinEdit,QSpinEdit,"
+              "QCheckBox,Angle2SpinEdit,PEPSize2SpinEdit,PEPHeit2SpinEdit,Angle1SpinEdit,"
+              "PEPSize1SpinEdit,PEPHeit1SpinEdit,WidthSpinEdit,ShiftSpinEdit,HeightSpinEdit,"
+              "NetSpinEdit,ScaleSpinEdit,NameEdit");
+}
+
+TEST_F(TandemFormTest, EveryWiredChangeRedrawsAtOnce) {
+    DesignTexts design;
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+
+    // Tabbing into CT and typing 5 replaces its text and redraws.
+    form.Field(NumericField::CT)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    design.Type(NumericField::CT, "5");
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+
+    form.Field(NumericField::HousingShift)->SetValue(-20);
+    design.Type(NumericField::HousingShift, "-20");
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+
+    form.NaplavkaBox()->click();
+    design.SetNaplavka(true);
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+
+    form.NameEdit()->setText("ПЭП-1");
+    design.SetPEPName("ПЭП-1");
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+}
+
+TEST_F(TandemFormTest, FrequencyTypedAsZeroShowsOneHundred) {
+    SpinEdit* f = form.Field(NumericField::F);
+    f->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    EXPECT_EQ(f->Text(), "100");
+    DesignTexts design;
+    design.Type(NumericField::F, "100");
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+}
+
+TEST_F(TandemFormTest, ApplyGivesTheSheetTheFontAndBeepsButOkAndCancelDoNot) {
+    SheetFont big;
+    big.size = 12;
+    big.height = -16;
+    big.color = kRed;
+    dialogs.fontScript = [&](SheetFont& font, const std::function<void(const SheetFont&)>& apply) {
+        font = big;
+        apply(font);
+        apply(font);
+        return false;  // Cancel after two Applies
+    };
+    form.FontSpeedButtonClick();
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(form.DrawingArea()->Font(), big);
+    DesignTexts design;
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design, big));
+
+    SheetFont chosen = big;
+    chosen.size = 10;
+    dialogs.fontScript = [&](SheetFont& font, const std::function<void(const SheetFont&)>&) {
+        EXPECT_EQ(font, big);  // the dialog starts from its own last font
+        font = chosen;
+        return true;
+    };
+    form.FontSpeedButtonClick();
+    EXPECT_EQ(form.DrawingArea()->Font(), big);
+    EXPECT_EQ(form.FontDialogFont(), chosen);
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(TandemFormTest, AHandlerErrorIsShownAndTheWindowLivesOn) {
+    form.Guarded([] { throw std::runtime_error("Unable to write to /x/y.tnd"); });
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front(), "ui_tests|Unable to write to /x/y.tnd.");
+    form.Field(NumericField::Angle1)->SetValue(45);
+    DesignTexts design;
+    design.Type(NumericField::Angle1, "45");
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+}
+
+TEST_F(TandemFormTest, ExitClosesTheWindow) {
+    form.findChild<QAction*>("ExitProgramm")->trigger();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TandemFormTest, ResizingFollowsWithTheDrawingArea) {
+    form.resize(1200, 700);
+    QTest::qWait(20);
+    EXPECT_EQ(form.DrawingArea()->width(), 1200);
+    EXPECT_EQ(form.DrawingArea()->Image().width(), 1200);
+    form.move(-50, -40);
+    form.resize(1000, 600);
+    QTest::qWait(20);
+    EXPECT_GE(form.frameGeometry().top(), 0);
+    EXPECT_GE(form.frameGeometry().left(), 0);
+}
+
+}  // namespace
+}  // namespace tandem

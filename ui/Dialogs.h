@@ -1,0 +1,28 @@
+#pragma once
+// Every dialog and message box the window opens, behind one interface, so
+// that tests answer them without a modal loop. QtDialogs is the real one.
+
+#include <QString>
+#include <functional>
+
+#include "SheetFont.h"
+
+class QWidget;
+
+namespace tandem {
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // The font dialog, starting from `font` (the dialog's own font). Each
+    // Apply calls `apply` with the font selected at that moment and leaves the
+    // dialog open. Returns true for OK, with `font` set to the chosen font.
+    virtual bool ChooseFont(QWidget* parent, SheetFont& font,
+                            const std::function<void(const SheetFont&)>& apply) = 0;
+
+    // The error box: an error sign and one OK button.
+    virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+}  // namespace tandem

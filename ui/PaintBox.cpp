@@ -1,0 +1,41 @@
+#include "PaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "DrawScheme.h"
+
+namespace tandem {
+
+PaintBox::PaintBox(DesignSource& source, QWidget* parent)
+    : QWidget(parent), m_source(source), m_surface(m_image) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::Redraw() {
+    if (m_image.size() != size()) {
+        m_image = QImage(size(), QImage::Format_RGB32);
+        m_image.fill(Qt::white);
+        m_surface.ResetClip();
+    }
+    DrawScheme(m_surface, m_source, m_separator);
+    update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    Redraw();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_leftDown = true;
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_leftDown) return;
+    m_leftDown = false;
+    if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+}  // namespace tandem

@@ -1,0 +1,46 @@
+#pragma once
+// The drawing area. It keeps an image of its own size on which every redraw
+// paints the whole sheet, and shows that image; the picture commands copy
+// the image. A paint redraws too, so the sheet always follows the window's
+// size and the fields' present values.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "DesignSource.h"
+#include "RasterSurface.h"
+#include "SheetFont.h"
+
+namespace tandem {
+
+class PaintBox final : public QWidget {
+    Q_OBJECT
+  public:
+    PaintBox(DesignSource& source, QWidget* parent);
+
+    // Draws the sheet now, at the area's present size, and shows it.
+    void Redraw();
+    const QImage& Image() const { return m_image; }
+
+    const SheetFont& Font() const { return m_surface.GetFont(); }
+    void SetFont(const SheetFont& font) { m_surface.SetFont(font); }
+    void SetDecimalSeparator(const QString& separator) { m_separator = separator.toStdString(); }
+
+  signals:
+    void clicked();  // a left click, on release
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    DesignSource& m_source;
+    QImage m_image;
+    RasterSurface m_surface;
+    std::string m_separator = ".";
+    bool m_leftDown = false;
+};
+
+}  // namespace tandem

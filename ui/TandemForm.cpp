@@ -1,0 +1,275 @@
+#include "TandemForm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "Beep.h"
+#include "ErrorBox.h"
+#include "FieldsDesignSource.h"
+#include "PaintBox.h"
+#include "SpinEdit.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr int kTopPanelHeight = 113;
+constexpr int kBottomPanelHeight = 27;
+
+QFrame* Panel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QGroupBox* Box(QWidget* parent, const char* name, const char* caption, int left, int width) {
+    auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+    box->setObjectName(name);
+    box->setGeometry(left, 1, width, 111);
+    return box;
+}
+
+// Two black letters A under a red arc, on a transparent background.
+QIcon FontButtonIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::red, 1.5));
+    painter.drawArc(QRectF(2, 1, 12, 8), 20 * 16, 140 * 16);
+    QFont font("Liberation Sans");
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 5, 9, 11), Qt::AlignCenter, "A");
+    painter.drawText(QRect(7, 5, 9, 11), Qt::AlignCenter, "A");
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TTandemForm::TTandemForm(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs) {
+    setObjectName("TandemForm");
+    setWindowTitle(kCaption);
+    // "MS Sans Serif" 8 pt at 96 dpi; its substitute is metric-close.
+    QFont controls("MS Sans Serif");
+    controls.setPixelSize(11);
+    setFont(controls);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    setCentralWidget(client);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* top = Panel(client, "Panel1");
+    top->setFixedHeight(kTopPanelHeight);
+    BuildTopPanel(top);
+    auto* bottom = Panel(client, "Panel2");
+    bottom->setFixedHeight(kBottomPanelHeight);
+    BuildBottomPanel(bottom);
+
+    m_source = std::make_unique<FieldsDesignSource>(m_fields, m_qCheckBox, m_nameEdit);
+    m_paintBox = new PaintBox(*m_source, client);
+    m_paintBox->setObjectName("DXPaintBox");
+    const QString separator = QLocale().decimalPoint();
+    m_paintBox->SetDecimalSeparator(separator.isEmpty() ? QStringLiteral(".") : separator);
+
+    layout->addWidget(top);
+    layout->addWidget(m_paintBox, 1);
+    layout->addWidget(bottom);
+
+    BuildMenus();
+
+    for (SpinEdit* field : m_fields) {
+        connect(field, &SpinEdit::changed, this,
+                [this] { Guarded([this] { DXPaintBoxClick(); }); });
+    }
+    connect(m_qCheckBox, &QCheckBox::toggled, this,
+            [this] { Guarded([this] { DXPaintBoxClick(); }); });
+    connect(m_nameEdit, &QLineEdit::textChanged, this,
+            [this] { Guarded([this] { DXPaintBoxClick(); }); });
+    connect(m_paintBox, &PaintBox::clicked, this,
+            [this] { Guarded([this] { DXPaintBoxClick(); }); });
+
+    move(10, 10);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TTandemForm::~TTandemForm() = default;
+
+SpinEdit* TTandemForm::AddField(NumericField field, QWidget* parent, int x, int y, int width) {
+    const NumericFieldSpec& spec = Spec(field);
+    auto* edit = new SpinEdit(spec.limits, spec.defaultValue, parent);
+    edit->setObjectName(QString::fromUtf8(spec.control.data(), spec.control.size()));
+    edit->setGeometry(x, y, width, 22);
+    m_fields[static_cast<std::size_t>(field)] = edit;
+    return edit;
+}
+
+void TTandemForm::BuildTopPanel(QWidget* panel) {
+    using NF = NumericField;
+    QGroupBox* product = Box(panel, "GroupBox1", "Параметры изделия", 1, 208);
+    QGroupBox* probe = Box(panel, "GroupBox", "Параметры ПЭП", 209, 208);
+    QGroupBox* second = Box(panel, "GroupBox2", "ПЭП 2", 417, 192);
+    QGroupBox* first = Box(panel, "GroupBox3", "ПЭП 1", 609, 192);
+    QGroupBox* housing = Box(panel, "GroupBox4", "КОРПУС", 801, 168);
+
+    // The focusable controls are made in their tab order: the window's focus
+    // chain follows creation.
+    Label(probe, "Label1", "Скорость звука (м/c)", 16, 16);
+    Label(probe, "Label7", "в волноводе", 16, 32);
+    AddField(NF::UnitSpeed, probe, 136, 16);
+    Label(probe, "Label10", "Расстояние между", 8, 80);
+    Label(probe, "Label11", "ПЭП (мм)", 8, 96);
+    AddField(NF::L, probe, 136, 80);
+    Label(probe, "Label12", "Частота (КГц)", 16, 56);
+    AddField(NF::F, probe, 136, 50);
+
+    Label(product, "Label3", "Скорость звука (м/c)", 8, 24);
+    AddField(NF::CT, product, 128, 16);
+    Label(product, "Label4", "Толщина (мм)", 16, 56);
+    AddField(NF::DHeight, product, 128, 48);
+    AddField(NF::Q, product, 128, 80);
+    m_qCheckBox = new QCheckBox("Наплавка", product);
+    m_qCheckBox->setObjectName("QCheckBox");
+    m_qCheckBox->setGeometry(16, 80, 97, 17);
+
+    Label(second, "Label9", "Угол призмы (град)", 5, 16);
+    AddField(NF::Angle2, second, 120, 16);
+    Label(second, "Label2", "Размер ПЭП (мм)", 7, 48);
+    AddField(NF::PEPSize2, second, 120, 48);
+    Label(second, "Label8", "Длина волновода", 7, 80);
+    Label(second, "Label17", "по оси (мм)", 7, 96);
+    AddField(NF::PEPHeit2, second, 120, 80);
+
+    Label(first, "Label13", "Угол призмы (град)", 5, 16);
+    AddField(NF::Angle1, first, 120, 16);
+    Label(first, "Label14", "Размер ПЭП (мм)", 7, 48);
+    AddField(NF::PEPSize1, first, 120, 48);
+    Label(first, "Label15", "Длина влоновода", 7, 80);
+    Label(first, "Label19", "по оси (мм)", 7, 96);
+    AddField(NF::PEPHeit1, first, 120, 80);
+
+    Label(housing, "Label16", "Ширина (мм)", 16, 16);
+    AddField(NF::HousingWidth, housing, 88, 16);
+    Label(housing, "Label18", "Сдвиг (мм)", 16, 88);
+    AddField(NF::HousingShift, housing, 88, 80);
+    Label(housing, "Label20", "Высота (мм)", 16, 56);
+    AddField(NF::HousingHeight, housing, 88, 50);
+}
+
+void TTandemForm::BuildBottomPanel(QWidget* panel) {
+    QLabel* net = Label(panel, "Label5", "Сетка (мм)", 8, 4);
+    net->setAlignment(Qt::AlignCenter);
+    net->setGeometry(8, 4, 55, 13);
+    AddField(NumericField::Net, panel, 72, 3, 57);
+    Label(panel, "Label6", "Ширина (мм)", 160, 8);
+    AddField(NumericField::Scale, panel, 232, 3, 57);
+    m_nameEdit =
+        new QLineEdit(QString::fromUtf8(kDefaultPEPName.data(), kDefaultPEPName.size()), panel);
+    m_nameEdit->setObjectName("NameEdit");
+    m_nameEdit->setGeometry(312, 4, 321, 21);
+    auto* fontButton = new QToolButton(panel);
+    fontButton->setObjectName("FontSpeedButton");
+    fontButton->setFocusPolicy(Qt::NoFocus);
+    fontButton->setAutoRaise(true);
+    fontButton->setIcon(FontButtonIcon());
+    fontButton->setIconSize(QSize(16, 16));
+    fontButton->setGeometry(664, 4, 23, 22);
+    connect(fontButton, &QToolButton::clicked, this,
+            [this] { Guarded([this] { FontSpeedButtonClick(); }); });
+}
+
+void TTandemForm::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("Файл");
+    file->setObjectName("N1");
+    const auto item = [this](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        return action;
+    };
+    item(file, "OpenFile", "Открыть");
+    item(file, "CloseFile", "Сохранить как...");
+    file->addSeparator()->setObjectName("N4");
+    item(file, "SetUpPrinter", "Настойка принтера");
+    item(file, "Print", "Печать");
+    file->addSeparator()->setObjectName("N7");
+    QAction* exit = item(file, "ExitProgramm", "Выход");
+    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { ExitProgrammClick(); }); });
+
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName("PopupMenu");
+    item(m_popupMenu, "SaveToClipBoard", "Картинка");
+    m_popupMenu->addSeparator()->setObjectName("N2");
+    item(m_popupMenu, "N3", "Сохранить в буфер");
+    item(m_popupMenu, "N8", "Записать в файл");
+    m_paintBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_paintBox, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_popupMenu->popup(m_paintBox->mapToGlobal(at)); });
+}
+
+SpinEdit* TTandemForm::Field(NumericField field) const {
+    return m_fields[static_cast<std::size_t>(field)];
+}
+
+void TTandemForm::DXPaintBoxClick() { m_paintBox->Redraw(); }
+
+void TTandemForm::FontSpeedButtonClick() {
+    m_dialogs.ChooseFont(this, m_fontDialogFont, [this](const SheetFont& font) {
+        Guarded([&] { FontDialogApply(font); });
+    });
+}
+
+void TTandemForm::FontDialogApply(const SheetFont& font) {
+    m_paintBox->SetFont(font);
+    DXPaintBoxClick();
+    Beep();
+}
+
+void TTandemForm::ExitProgrammClick() { close(); }
+
+void TTandemForm::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        m_dialogs.ShowError(this, ErrorTitle(program), ErrorText(QString::fromUtf8(error.what())));
+    }
+}
+
+void TTandemForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Keep the window's top-left corner on the screen.
+    const QRect frame = frameGeometry();
+    if (frame.top() < 0) move(frame.left(), 0);
+    if (frameGeometry().left() < 0) move(0, frameGeometry().top());
+}
+
+}  // namespace tandem

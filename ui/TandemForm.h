@@ -1,0 +1,74 @@
+#pragma once
+// The main window: every input of the design, the drawing area between the
+// two panels, the "Файл" menu and the drawing area's popup menu. Every change
+// of a field, a click on the drawing area, a paint and the font dialog's
+// Apply redraw the whole sheet at once. Handlers run guarded: an error that
+// escapes one is shown in the error box and the window goes on.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "DesignParameters.h"
+#include "Dialogs.h"
+#include "SheetFont.h"
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+
+namespace tandem {
+
+class FieldsDesignSource;
+class PaintBox;
+class SpinEdit;
+
+class TTandemForm final : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TTandemForm(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TTandemForm() override;
+
+    static constexpr int kClientWidth = 972;
+    static constexpr int kClientHeight = 503;
+    static inline const QString kCaption = QStringLiteral("Расчет ПЭП типа тандем");
+
+    SpinEdit* Field(NumericField field) const;
+    QCheckBox* NaplavkaBox() const { return m_qCheckBox; }
+    QLineEdit* NameEdit() const { return m_nameEdit; }
+    PaintBox* DrawingArea() const { return m_paintBox; }
+    QMenu* PopupMenu() const { return m_popupMenu; }
+
+    // The one redraw routine.
+    void DXPaintBoxClick();
+    void FontSpeedButtonClick();
+    void FontDialogApply(const SheetFont& font);
+    void ExitProgrammClick();
+
+    // Runs a handler; an error escaping it is shown and dropped.
+    void Guarded(const std::function<void()>& handler);
+
+    const SheetFont& FontDialogFont() const { return m_fontDialogFont; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildTopPanel(QWidget* client);
+    void BuildBottomPanel(QWidget* client);
+    void BuildMenus();
+    SpinEdit* AddField(NumericField field, QWidget* parent, int x, int y, int width = 65);
+
+    Dialogs& m_dialogs;
+    std::array<SpinEdit*, kNumericFieldCount> m_fields{};
+    QCheckBox* m_qCheckBox = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    PaintBox* m_paintBox = nullptr;
+    QMenu* m_popupMenu = nullptr;
+    std::unique_ptr<FieldsDesignSource> m_source;
+    SheetFont m_fontDialogFont;  // the dialog's own font, kept between openings
+};
+
+}  // namespace tandem
