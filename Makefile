@@ -3,7 +3,7 @@
 # the whole suite (a normal build, then the same tests under ASan and UBSan).
 
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev \
-            libbenchmark-dev fonts-liberation2
+            libbenchmark-dev fonts-liberation2 qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

@@ -1,10 +1,13 @@
 #include "QtDialogs.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,11 +31,12 @@ QFont DialogFont(const SheetFont& font) {
     return q;
 }
 
-// The dialog lists installed faces only; a requested face it shows through
-// its substitute keeps its own name unless the user picks another face.
-SheetFont FromDialog(const QFont& q, Color color, const SheetFont& start) {
+// The dialog lists installed faces only: it starts on the face that stands
+// in for the requested one, and the requested name is kept unless the user
+// picks another face.
+SheetFont FromDialog(const QFont& q, Color color, const SheetFont& start,
+                     const QString& startFace) {
     SheetFont font;
-    const QString startFace = QFontInfo(DialogFont(start)).family();
     font.family = q.family() == startFace ? start.family : q.family().toStdString();
     font.size = q.pointSize() > 0 ? q.pointSize() : start.size;
     font.height = HeightForPointSize(font.size);
@@ -48,8 +52,11 @@ SheetFont FromDialog(const QFont& q, Color color, const SheetFont& start) {
 
 bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
                            const std::function<void(const SheetFont&)>& apply) {
-    QFontDialog dialog(DialogFont(font), parent);
+    QFont shown = DialogFont(font);
+    shown.setFamily(QFontInfo(shown).family());
+    QFontDialog dialog(shown, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    const QString startFace = dialog.currentFont().family();
 
     auto* colors = new QComboBox(&dialog);
     colors->setObjectName("ColorList");
@@ -73,22 +80,30 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
                    ? kFontColors[static_cast<std::size_t>(i)].color
                    : font.color;
     };
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel("Цвет:", &dialog), row, 0);
-        grid->addWidget(colors, row, 1);
+    // The colour list joins the effects, below strike-out and underline.
+    QLayout* effects = nullptr;
+    for (auto* group : dialog.findChildren<QGroupBox*>()) {
+        if (!group->findChildren<QCheckBox*>().isEmpty()) effects = group->layout();
+    }
+    if (auto* box = qobject_cast<QBoxLayout*>(effects)) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel("Цвет:", &dialog));
+        row->addWidget(colors, 1);
+        box->addLayout(row);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        grid->addWidget(colors, grid->rowCount(), 0);
     }
 
     const SheetFont start = font;
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         QPushButton* applyButton = buttons->addButton(QDialogButtonBox::Apply);
         QObject::connect(applyButton, &QPushButton::clicked, &dialog, [&] {
-            font = FromDialog(dialog.currentFont(), chosenColor(), start);
+            font = FromDialog(dialog.currentFont(), chosenColor(), start, startFace);
             apply(font);
         });
     }
     if (dialog.exec() != QDialog::Accepted) return false;
-    font = FromDialog(dialog.selectedFont(), chosenColor(), start);
+    font = FromDialog(dialog.selectedFont(), chosenColor(), start, startFace);
     return true;
 }
 

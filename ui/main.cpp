@@ -1,6 +1,8 @@
 // Tandem: the window.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "FontSubstitutes.h"
 #include "QtDialogs.h"
@@ -10,6 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     tandem::InstallFontSubstitutes();
+    // Qt's own dialogs and buttons speak Russian, as the window does.
+    QTranslator translator;
+    if (translator.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&translator);
+    }
 
     tandem::QtDialogs dialogs;
     tandem::TTandemForm form(dialogs);
