@@ -1,0 +1,14 @@
+#pragma once
+// A file the program could not write. Its text is the message the user sees.
+
+#include <stdexcept>
+#include <string>
+
+namespace tandem {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace tandem

@@ -1,0 +1,24 @@
+#include "FileNames.h"
+
+#include <sys/stat.h>
+
+namespace tandem {
+
+std::string FolderOf(const std::string& fileName) {
+    const auto slash = fileName.rfind('/');
+    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+}
+
+std::string ReplaceExtension(const std::string& fileName, const std::string& extension) {
+    const auto slash = fileName.rfind('/');
+    const auto dot = fileName.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? fileName.substr(0, dot) : fileName) + extension;
+}
+
+bool FileExists(const std::string& fileName) {
+    struct stat info {};
+    return ::stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+}  // namespace tandem

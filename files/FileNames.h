@@ -1,0 +1,17 @@
+#pragma once
+// The file-name operations of the Open and Save as commands. On this system
+// the folder separator is "/".
+
+#include <string>
+
+namespace tandem {
+
+// The name up to and including its last "/".
+std::string FolderOf(const std::string& fileName);
+// Cuts the name at its last "." when that comes after the last "/", then
+// appends `extension` (which includes its ".").
+std::string ReplaceExtension(const std::string& fileName, const std::string& extension);
+// Whether the file can be found and is not a folder.
+bool FileExists(const std::string& fileName);
+
+}  // namespace tandem

@@ -1,0 +1,192 @@
+#include "IniWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "FileError.h"
+#include "IniReader.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr std::size_t kHeadCap = 8192;
+
+// Collects the new file's bytes and writes them out in blocks, remembering
+// how the text written so far ends.
+class Output {
+public:
+    explicit Output(int fd) : m_fd(fd) {}
+
+    bool Put(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c == '\n') {
+                m_lastLineBlank = !m_lineHasText;
+                m_lineHasText = false;
+            } else if (c != '\r') {
+                m_lineHasText = true;
+            }
+        }
+        if (!bytes.empty()) {
+            m_any = true;
+            m_endsWithNewline = bytes.back() == '\n';
+        }
+        m_buffer.append(bytes);
+        return m_buffer.size() < (1 << 16) || Flush();
+    }
+
+    bool Flush() {
+        std::size_t done = 0;
+        while (done < m_buffer.size()) {
+            const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        m_buffer.clear();
+        return true;
+    }
+
+    bool Any() const { return m_any; }
+    bool EndsWithNewline() const { return m_endsWithNewline; }
+    bool LastLineBlank() const { return m_lastLineBlank; }
+
+private:
+    int m_fd;
+    std::string m_buffer;
+    bool m_any = false;
+    bool m_endsWithNewline = false;
+    bool m_lastLineBlank = false;
+    bool m_lineHasText = false;
+};
+
+// The folded name of a section header line, or nothing for any other line.
+std::optional<std::string> HeaderName(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    line = line.substr(0, line.find(']'));
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return FoldCase(line);
+}
+
+// Copies `in` to `out` without the erased sections.
+bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& out) {
+    std::string head;
+    bool decided = false;
+    bool keep = true;
+    bool erasing = false;
+    const auto decide = [&] {
+        if (const auto name = HeaderName(head)) {
+            erasing = std::find(erased.begin(), erased.end(), *name) != erased.end();
+        }
+        keep = !erasing;
+        decided = true;
+        return !keep || out.Put(head);
+    };
+    std::vector<char> block(1 << 16);
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < got; ++i) {
+            const char c = block[i];
+            if (!decided) {
+                head += c;
+                if ((c == '\n' || head.size() >= kHeadCap) && !decide()) return false;
+            } else if (keep && !out.Put(std::string_view(&c, 1))) {
+                return false;
+            }
+            if (c == '\n') {
+                head.clear();
+                decided = false;
+            }
+        }
+    }
+    if (in.bad()) return false;
+    return decided || head.empty() || decide();
+}
+
+void AppendSection(const IniSection& section, Output& out, bool& ok) {
+    // Each key once: a repeated key keeps its first place and its last value.
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [key, value] : section.entries) {
+        const auto same = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+            return FoldCase(e.first) == FoldCase(key);
+        });
+        if (same != entries.end()) {
+            same->second = value;
+        } else {
+            entries.emplace_back(key, value);
+        }
+    }
+    if (out.Any() && !out.EndsWithNewline()) ok = ok && out.Put("\r\n");
+    if (out.Any() && !out.LastLineBlank()) ok = ok && out.Put("\r\n");
+    ok = ok && out.Put("[" + section.name + "]\r\n");
+    for (const auto& [key, value] : entries) ok = ok && out.Put(key + "=" + value + "\r\n");
+}
+
+}  // namespace
+
+void RewriteSections(const std::string& path, const std::vector<IniSection>& sections) {
+    namespace fs = std::filesystem;
+    const auto fail = [&] { throw FileError("Unable to write to " + path); };
+
+    std::error_code error;
+    fs::path target = path;
+    if (fs::is_symlink(target, error)) {
+        target = fs::weakly_canonical(target, error);
+        if (error) fail();
+    }
+    // A file or folder marked read-only for everybody stays untouched even for
+    // a user whom the system would let write it.
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
+                   ::access(target.c_str(), W_OK) != 0)) {
+        fail();
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & 0222) == 0 ||
+        ::access(folder.c_str(), W_OK) != 0) {
+        fail();
+    }
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) fail();
+
+    bool ok = true;
+    if (exists) {
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ok = ::fchmod(fd, 0666 & ~mask) == 0;
+    }
+    Output out(fd);
+    if (ok && exists) {
+        std::ifstream in(target, std::ios::binary);
+        std::vector<std::string> erased;
+        for (const auto& section : sections) erased.push_back(FoldCase(section.name));
+        ok = in.is_open() && CopyKept(in, erased, out);
+    }
+    for (const auto& section : sections) AppendSection(section, out, ok);
+    ok = ok && out.Flush() && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        fail();
+    }
+}
+
+}  // namespace tandem

@@ -1,0 +1,83 @@
+#include "ProjectFile.h"
+
+#include <array>
+
+#include "Cp1251.h"
+#include "FileError.h"
+#include "ProjectSections.h"
+
+namespace tandem {
+
+namespace {
+
+// The numeric fields in the order of the file: transducer 2 before 1.
+constexpr std::array<NumericField, kNumericFieldCount> kFileOrder{
+    NumericField::CT,           NumericField::DHeight,      NumericField::Q,
+    NumericField::UnitSpeed,    NumericField::F,            NumericField::L,
+    NumericField::Angle2,       NumericField::PEPSize2,     NumericField::PEPHeit2,
+    NumericField::Angle1,       NumericField::PEPSize1,     NumericField::PEPHeit1,
+    NumericField::HousingWidth, NumericField::HousingHeight, NumericField::HousingShift,
+    NumericField::Net,          NumericField::Scale,
+};
+
+constexpr std::size_t kMaxFontName = 31;
+
+std::string Key(NumericField field) { return std::string(Spec(field).control); }
+
+// The first `count` characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& utf8, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < utf8.size() && n < count; ++n) {
+        ++i;
+        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+    }
+    return utf8.substr(0, i);
+}
+
+}  // namespace
+
+void LoadProjectFile(const std::string& path, ProjectTarget& target,
+                     const std::string& ownFolder) {
+    const IniSections ini =
+        ReadIniSections(path, {"Options", "Main_Form_Position", "Font", "Project"});
+    ReadPlacement(ini, target, ownFolder, 5);
+
+    const std::string name = ini.ReadString("Font", "Name", target.FontName());
+    if (!name.empty()) target.SetFontName(FirstCharacters(name, kMaxFontName));
+    target.SetFontSize(ini.ReadInteger("Font", "Size", target.FontSize()));
+    target.SetFontColor(ini.ReadInteger("Font", "FontColor", target.FontColor()));
+
+    target.SetPEPName(ini.ReadString("Project", "PEPName", target.PEPName()));
+    target.SetNaplavka(ini.ReadInteger("Project", "Naplavka", target.Naplavka() ? 1 : 0) != 0);
+    for (const NumericField field : kFileOrder) {
+        target.SetFieldValue(field, ini.ReadInteger("Project", Key(field), target.FieldValue(field)));
+    }
+}
+
+void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
+    // A designation is one line: a pasted line break would split the file.
+    std::string name = target.PEPName();
+    for (char& c : name) {
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    }
+    const auto nameBytes = EncodeCp1251(name);
+    if (!nameBytes) {
+        throw FileError("Обозначение \"" + name +
+                        "\" содержит знаки, которых нет в кодировке Windows-1251; "
+                        "проект не записан. Замените их и сохраните снова");
+    }
+
+    IniSection font{"Font",
+                    {{"Name", Protected(EncodeCp1251Lossy(target.FontName()))},
+                     {"Size", std::to_string(target.FontSize())},
+                     {"FontColor", std::to_string(target.FontColor())}}};
+    IniSection project{"Project",
+                       {{"PEPName", Protected(*nameBytes)},
+                        {"Naplavka", target.Naplavka() ? "1" : "0"}}};
+    for (const NumericField field : kFileOrder) {
+        project.entries.emplace_back(Key(field), std::to_string(target.FieldValue(field)));
+    }
+    RewriteSections(path, {OptionsSection(target), PlacementSection(target), font, project});
+}
+
+}  // namespace tandem

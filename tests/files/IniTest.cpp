@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "FileError.h"
+#include "IniReader.h"
+#include "IniWriter.h"
+#include "TempDir.h"
+
+namespace tandem {
+namespace {
+
+class IniTest : public testing::Test {
+protected:
+    IniSections Read(const std::string& bytes) {
+        WriteBytes(dir / "a.ini", bytes);
+        return ReadIniSections(dir / "a.ini", {"Project", "Options"});
+    }
+    TempDir dir;
+};
+
+TEST_F(IniTest, NamesAreCaseBlindAndBlanksAroundKeysAndValuesDrop) {
+    const IniSections ini =
+        Read("[options]\r\nfilespath =  /a b/ \t\r\n  [ PROJECT ]\r\n  CTSpinEdit\t= 0x1F\r\n");
+    EXPECT_EQ(ini.ReadString("Options", "FilesPath", "-"), "/a b/");
+    EXPECT_EQ(ini.ReadInteger("Project", "ctspinedit", 0), 31);
+    EXPECT_EQ(ini.ReadString("Project", "Absent", "default"), "default");
+}
+
+TEST_F(IniTest, FirstOfRepeatedSectionsAndKeysCountsAndOddLinesAreSkipped) {
+    const IniSections ini = Read(
+        "junk before\n[Project]\nA=1\nA=2\nno equals sign\n; A=3\n\n[Other]\nA=4\n"
+        "[Project]\nA=5\nB=6\n");
+    EXPECT_EQ(ini.ReadInteger("Project", "A", 0), 1);
+    EXPECT_EQ(ini.Raw("Project", "B"), std::nullopt);
+}
+
+TEST_F(IniTest, QuotesAndLongValues) {
+    const std::string longValue(3000, 'x');
+    const IniSections ini =
+        Read("[Project]\nQ=\"quoted\"\nS='single'\nH=\"half\nL=" + longValue + "\nE=\n");
+    EXPECT_EQ(ini.ReadString("Project", "Q", ""), "quoted");
+    EXPECT_EQ(ini.ReadString("Project", "S", ""), "single");
+    EXPECT_EQ(ini.ReadString("Project", "H", ""), "\"half");
+    EXPECT_EQ(ini.ReadString("Project", "L", "").size(), 2047u);
+    EXPECT_EQ(ini.ReadString("Project", "E", "default"), "");
+}
+
+TEST_F(IniTest, AnyBytesAtAllReadWithoutHarm) {
+    std::string junk;
+    for (unsigned i = 0; i < 6'000'000; ++i) junk += static_cast<char>((i * 7919u) % 256u);
+    junk += std::string("\n[Project]\nA=\x00\x01" "5\n", 17);
+    const IniSections ini = Read(junk);
+    EXPECT_EQ(ini.Raw("Project", "A"), std::string("\x00\x01" "5", 3));
+    EXPECT_EQ(ini.Integer("Project", "A"), std::nullopt);
+    // One line of many megabytes without a line end.
+    const IniSections oneLine = Read("[Project]\nA=" + std::string(20'000'000, '7'));
+    EXPECT_EQ(oneLine.Raw("Project", "A")->size(), 2047u);
+    EXPECT_EQ(ReadIniSections(dir / "absent.ini", {"Project"}).Raw("Project", "A"), std::nullopt);
+}
+
+TEST_F(IniTest, RewritingAppendsTheSectionsAfterAllOthersAndKeepsTheRestByteForByte) {
+    const std::string path = dir / "p.tnd";
+    WriteBytes(path,
+               "[Extra]\nkeep=me\n\n[options]\r\nFilesPath=old\r\n[Other]\r\nx = 1\r\n"
+               "[Project]\r\nCT=1\r\n[Options]\r\nagain=1\r\n[Last]\nz=\xFF");
+    RewriteSections(path, {{"Options", {{"FilesPath", "/new/"}}},
+                           {"Project", {{"A", "1"}, {"B", "2"}, {"a", "3"}}}});
+    EXPECT_EQ(ReadBytes(path),
+              "[Extra]\nkeep=me\n\n[Other]\r\nx = 1\r\n[Last]\nz=\xFF\r\n"
+              "\r\n[Options]\r\nFilesPath=/new/\r\n"
+              "\r\n[Project]\r\nA=3\r\nB=2\r\n");
+}
+
+TEST_F(IniTest, RewritingANewFileAndRewritingAgainGiveTheSameBytes) {
+    const std::string path = dir / "new.ini";
+    const std::vector<IniSection> sections{{"Options", {{"FilesPath", "/a/"}}},
+                                           {"Main_Form_Position", {{"Top", "10"}}}};
+    RewriteSections(path, sections);
+    const std::string first = ReadBytes(path);
+    EXPECT_EQ(first, "[Options]\r\nFilesPath=/a/\r\n\r\n[Main_Form_Position]\r\nTop=10\r\n");
+    RewriteSections(path, sections);
+    EXPECT_EQ(ReadBytes(path), first);
+}
+
+TEST_F(IniTest, AReadOnlyFileOrFolderIsNotWrittenAndStaysAsItWas) {
+    const std::string path = dir / "ro.tnd";
+    WriteBytes(path, "[Options]\r\nFilesPath=old\r\n");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_THROW(
+        {
+            try {
+                RewriteSections(path, {{"Options", {{"FilesPath", "new"}}}});
+            } catch (const FileError& error) {
+                EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+                throw;
+            }
+        },
+        FileError);
+    EXPECT_EQ(ReadBytes(path), "[Options]\r\nFilesPath=old\r\n");
+
+    TempDir locked;
+    WriteBytes(locked / "p.tnd", "old");
+    ::chmod(locked.Path().c_str(), 0555);
+    EXPECT_THROW(RewriteSections(locked / "p.tnd", {{"Options", {}}}), FileError);
+    EXPECT_EQ(ReadBytes(locked / "p.tnd"), "old");
+    EXPECT_THROW(RewriteSections(dir / "no-such-folder/p.tnd", {{"Options", {}}}), FileError);
+}
+
+TEST_F(IniTest, ASaveThatFailsMidwayLeavesTheOldFileWhole) {
+    const std::string path = dir / "big.tnd";
+    const std::string old = "[Extra]\r\n" + std::string(200'000, 'e') + "\r\n[Options]\r\nF=1\r\n";
+    WriteBytes(path, old);
+    // The disk "fills up" after 64 KiB of the new file.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 65536;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(RewriteSections(path, {{"Options", {{"F", "2"}}}}), FileError);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST_F(IniTest, AWrittenFileKeepsItsPermissionsAndItsLink) {
+    const std::string real = dir / "real.tnd";
+    WriteBytes(real, "[Options]\r\n");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, dir / "link.tnd");
+    RewriteSections(dir / "link.tnd", {{"Options", {{"F", "1"}}}});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.tnd"));
+    EXPECT_EQ(ReadBytes(real), "[Options]\r\nF=1\r\n");
+    struct stat info {};
+    ::stat(real.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+}  // namespace
+}  // namespace tandem

@@ -1,0 +1,162 @@
+#include "ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include "Cp1251.h"
+#include "FileError.h"
+#include "ProjectState.h"
+#include "TempDir.h"
+
+namespace tandem {
+namespace {
+
+const std::string kDefaultProject =
+    "[Options]\r\nFilesPath=/opt/tandem/\r\n\r\n"
+    "[Main_Form_Position]\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n\r\n"
+    "[Font]\r\nName=MS Sans Serif\r\nSize=8\r\nFontColor=-2147483640\r\n\r\n"
+    "[Project]\r\nPEPName=\xCF" "122-5,0-14*14\r\nNaplavka=0\r\n"
+    "CTSpinEdit=3260\r\nDHeightSpinEdit=12\r\nQSpinEdit=4\r\nUnitSpeedSpinEdit=2700\r\n"
+    "FSpinEdit=5000\r\nLSpinEdit=30\r\nAngle2SpinEdit=30\r\nPEPSize2SpinEdit=12\r\n"
+    "PEPHeit2SpinEdit=12\r\nAngle1SpinEdit=30\r\nPEPSize1SpinEdit=12\r\nPEPHeit1SpinEdit=12\r\n"
+    "WidthSpinEdit=55\r\nHeightSpinEdit=16\r\nShiftSpinEdit=10\r\nNetSpinEdit=2\r\n"
+    "ScaleSpinEdit=100\r\n";
+
+class ProjectFileTest : public testing::Test {
+protected:
+    // Loads `project` (the text of a "Project" section, or a whole file when
+    // it starts with "[") onto a default state.
+    ProjectState Load(const std::string& text) {
+        const std::string bytes = text.starts_with("[") ? text : "[Project]\r\n" + text;
+        WriteBytes(path, *EncodeCp1251(bytes));
+        ProjectState state("/own/");
+        LoadProjectFile(path, state, "/own/");
+        return state;
+    }
+    TempDir dir;
+    std::string path = dir / "p.tnd";
+};
+
+TEST_F(ProjectFileTest, TheDefaultDesignIsSavedKeyByKeyInItsOrder) {
+    ProjectState state("/opt/tandem/");
+    SaveProjectFile(path, state);
+    EXPECT_EQ(ReadBytes(path), kDefaultProject);
+}
+
+TEST_F(ProjectFileTest, ASavedProjectLoadsBackWhole) {
+    ProjectState saved("/projects/");
+    saved.SetTop(-20);
+    saved.SetLeft(300);
+    saved.SetWidth(1200);
+    saved.SetHeight(700);
+    saved.SetFontName("Liberation Serif");
+    saved.SetFontSize(12);
+    saved.SetFontColor(255);
+    saved.SetPEPName("\"ПЭП\" ");
+    saved.SetNaplavka(true);
+    saved.Design().Type(NumericField::Angle1, "-45");
+    saved.Design().Type(NumericField::HousingShift, "-100");
+    saved.Design().Type(NumericField::Scale, "500");
+    SaveProjectFile(path, saved);
+
+    ProjectState loaded("/own/");
+    LoadProjectFile(path, loaded, "/own/");
+    EXPECT_EQ(loaded.FilesPath(), "/projects/");
+    EXPECT_EQ(loaded.Top(), -20);
+    EXPECT_EQ(loaded.Left(), 300);
+    EXPECT_EQ(loaded.Width(), 1200);
+    EXPECT_EQ(loaded.Height(), 700);
+    EXPECT_EQ(loaded.FontName(), "Liberation Serif");
+    EXPECT_EQ(loaded.FontSize(), 12);
+    EXPECT_EQ(loaded.FontColor(), 255);
+    EXPECT_EQ(loaded.PEPName(), "\"ПЭП\"");  // blanks at the ends are lost, quotes kept
+    EXPECT_TRUE(loaded.Naplavka());
+    for (const auto& spec : NumericFields()) {
+        EXPECT_EQ(loaded.FieldValue(spec.field), saved.FieldValue(spec.field)) << spec.name;
+    }
+}
+
+struct LoadCase {
+    const char* text;
+    NumericField field;
+    int32_t expected;
+};
+
+class LoadedValues : public ProjectFileTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadedValues, AreReadByTheIntegerRuleAndClamped) {
+    const LoadCase& c = GetParam();
+    EXPECT_EQ(Load(c.text).FieldValue(c.field), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadedValues,
+    testing::Values(LoadCase{"CTSpinEdit=20000", NumericField::CT, 10000},
+                    LoadCase{"CTSpinEdit=0", NumericField::CT, 1},
+                    LoadCase{"Angle1SpinEdit=-120", NumericField::Angle1, -89},
+                    LoadCase{"CTSpinEdit=0x1F", NumericField::CT, 31},
+                    LoadCase{"CTSpinEdit=$1F", NumericField::CT, 31},
+                    LoadCase{"CTSpinEdit=x1f", NumericField::CT, 31},
+                    LoadCase{"CTSpinEdit=  77  ", NumericField::CT, 77},
+                    LoadCase{"CTSpinEdit=77 m/s", NumericField::CT, 3260},
+                    LoadCase{"CTSpinEdit=", NumericField::CT, 3260},
+                    LoadCase{"CTSpinEdit=+-5", NumericField::CT, 3260},
+                    LoadCase{"ctspinedit=42", NumericField::CT, 42},
+                    LoadCase{"[project]\r\nANGLE2SPINEDIT=7", NumericField::Angle2, 7}));
+
+TEST_F(ProjectFileTest, FlagFontAndDesignationEdges) {
+    EXPECT_TRUE(Load("Naplavka=2").Naplavka());
+    EXPECT_FALSE(Load("Naplavka=yes").Naplavka());
+    EXPECT_EQ(Load("[Font]\r\nFontColor=255").FontColor(), 255);
+    EXPECT_EQ(Load("[Font]\r\nFontColor=$FF0000").FontColor(), 0xFF0000);
+    EXPECT_EQ(Load("[Font]\r\nName=").FontName(), "MS Sans Serif");
+    EXPECT_EQ(Load("[Font]\r\nName=" + std::string(40, 'N')).FontName(), std::string(31, 'N'));
+    EXPECT_EQ(Load("PEPName=" + std::string(3000, 'Z')).PEPName().size(), 2047u);
+    EXPECT_EQ(Load("PEPName=  Тандем  ").PEPName(), "Тандем");
+}
+
+TEST_F(ProjectFileTest, AFileThatIsNoProjectOnlyMovesTheWindow) {
+    ProjectState state("/own/");
+    state.Design().Type(NumericField::Angle1, "99");  // typed, not yet committed
+    WriteBytes(path, "just some text\n");
+    LoadProjectFile(path, state, "/own/");
+    EXPECT_EQ(state.Top(), 5);
+    EXPECT_EQ(state.Left(), 5);
+    EXPECT_EQ(state.Width(), 982);
+    EXPECT_EQ(state.FilesPath(), "/own/");
+    EXPECT_EQ(state.FontName(), "MS Sans Serif");
+    EXPECT_EQ(state.FieldValue(NumericField::Angle1), 89);
+}
+
+TEST_F(ProjectFileTest, PresentValuesAreSavedAsRead) {
+    ProjectState state("/own/");
+    state.Design().Type(NumericField::CT, "12,5");  // not an integer: MinValue
+    state.Design().Type(NumericField::Angle1, "99");  // out of range: as typed
+    SaveProjectFile(path, state);
+    const std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find("CTSpinEdit=1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("Angle1SpinEdit=99\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectFileTest, OtherSectionsKeepTheirPlaceBeforeTheProject) {
+    WriteBytes(path, "[Extra]\r\nnote=1\r\n[Project]\r\nCTSpinEdit=1\r\n");
+    SaveProjectFile(path, ProjectState("/opt/tandem/"));
+    EXPECT_EQ(ReadBytes(path), "[Extra]\r\nnote=1\r\n\r\n" + kDefaultProject);
+}
+
+TEST_F(ProjectFileTest, ADesignationTheCodePageCannotHoldIsRefusedAndLineBreaksAreBlanked) {
+    WriteBytes(path, "old");
+    ProjectState state("/own/");
+    state.SetPEPName("ПЭП α");
+    EXPECT_THROW(SaveProjectFile(path, state), FileError);
+    EXPECT_EQ(ReadBytes(path), "old");
+
+    state.SetPEPName("line one\r\nline two\n[Project]");
+    SaveProjectFile(path, state);
+    ProjectState loaded("/own/");
+    LoadProjectFile(path, loaded, "/own/");
+    EXPECT_EQ(loaded.PEPName(), "line one  line two [Project]");
+    EXPECT_EQ(loaded.FieldValue(NumericField::CT), 3260);
+}
+
+}  // namespace
+}  // namespace tandem

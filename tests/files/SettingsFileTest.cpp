@@ -1,0 +1,54 @@
+#include "SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "ProjectState.h"
+#include "TempDir.h"
+
+namespace tandem {
+namespace {
+
+class SettingsFileTest : public testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir / "tandem.ini";
+    ProjectState window{"/start/"};
+};
+
+TEST_F(SettingsFileTest, FirstRunStartsAtTheCornerAndCloseWritesBothSections) {
+    window.SetTop(300);
+    LoadSettingsFile(path, window, "/opt/tandem/");
+    EXPECT_EQ(window.Top(), 10);
+    EXPECT_EQ(window.Left(), 10);
+    EXPECT_EQ(window.Width(), 982);
+    EXPECT_EQ(window.FilesPath(), "/opt/tandem/");
+    SaveSettingsFile(path, window);
+    EXPECT_EQ(ReadBytes(path),
+              "[Options]\r\nFilesPath=/opt/tandem/\r\n\r\n"
+              "[Main_Form_Position]\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n");
+}
+
+TEST_F(SettingsFileTest, AWindowOffTheTopLeftIsWrittenAtZero) {
+    window.SetTop(-30);
+    window.SetLeft(-40);
+    window.SetWidth(800);
+    SaveSettingsFile(path, window);
+    ProjectState next("/x/");
+    LoadSettingsFile(path, next, "/own/");
+    EXPECT_EQ(next.Top(), 0);
+    EXPECT_EQ(next.Left(), 0);
+    EXPECT_EQ(next.Width(), 800);
+    EXPECT_EQ(next.FilesPath(), "/start/");
+}
+
+TEST_F(SettingsFileTest, LetterCaseBadValuesAndOtherSections) {
+    WriteBytes(path, "[Mine]\r\nk=v\r\n[main_form_position]\r\ntop=200\r\nWidth=abc\r\n");
+    LoadSettingsFile(path, window, "/own/");
+    EXPECT_EQ(window.Top(), 200);
+    EXPECT_EQ(window.Width(), 982);
+    SaveSettingsFile(path, window);
+    EXPECT_TRUE(ReadBytes(path).starts_with("[Mine]\r\nk=v\r\n\r\n[Options]"));
+}
+
+}  // namespace
+}  // namespace tandem
