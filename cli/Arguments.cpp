@@ -49,7 +49,7 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             }
         } else if (arg == "--font-size") {
             options.fontSize = ParseInt(arg, value);
-            if (options.fontSize < 1 || options.fontSize > 200) {
+            if (*options.fontSize < 1 || *options.fontSize > 200) {
                 throw UsageError("--font-size " + value + ": must lie in 1..200");
             }
         } else if (arg == "--font-height") {
@@ -58,6 +58,8 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             options.fontName = value;
         } else if (arg == "-o") {
             options.output = value;
+        } else if (arg == "--project") {
+            options.project = value;
         }
     }
     return options;

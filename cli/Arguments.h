@@ -21,10 +21,11 @@ struct CliOptions {
     std::string decimalSeparator = ".";
     int width = 972;
     int height = 363;
-    int fontSize = 8;
-    std::optional<int> fontHeight;  // default: from the size at 96 dpi
-    std::string fontName = "MS Sans Serif";
+    std::optional<int> fontSize;          // default: the project's, else 8
+    std::optional<int> fontHeight;        // default: from the size at 96 dpi
+    std::optional<std::string> fontName;  // default: the project's, else "MS Sans Serif"
     std::string output;
+    std::string project;  // a project file loaded before the --set options
     bool help = false;
 };
 

@@ -1,5 +1,11 @@
 #include "CliDesign.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "FileNames.h"
+
 namespace tandem {
 
 void ApplySets(const CliOptions& options, DesignTexts& design) {
@@ -17,6 +23,38 @@ void ApplySets(const CliOptions& options, DesignTexts& design) {
             throw UsageError("--set: unknown field '" + name + "'");
         }
     }
+}
+
+namespace {
+
+// The program's own folder, with its trailing "/".
+std::string OwnFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("./") : self.parent_path().string() + "/";
+}
+
+}  // namespace
+
+ProjectState StateFromOptions(const CliOptions& options) {
+    ProjectState state(OwnFolder());
+    if (!options.project.empty()) {
+        if (!FileExists(options.project)) {
+            throw UsageError("--project " + options.project + ": no such file");
+        }
+        LoadProjectFile(options.project, state, OwnFolder());
+    }
+    ApplySets(options, state.Design());
+    return state;
+}
+
+SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state) {
+    SheetFont font;
+    font.family = options.fontName.value_or(state.FontName());
+    font.size = options.fontSize.value_or(state.FontSize());
+    font.height = options.fontHeight.value_or(HeightForPointSize(font.size));
+    font.color = state.FontColor();
+    return font;
 }
 
 }  // namespace tandem

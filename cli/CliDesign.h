@@ -1,12 +1,17 @@
 #pragma once
-// The design a tandem-cli command works on: the defaults, with each --set
-// typed into its field as a user would type it (uncommitted).
+// The design a tandem-cli command works on: the defaults of a window just
+// opened, the --project file loaded onto them as the window loads one, then
+// each --set typed into its field as a user would type it (uncommitted).
 
 #include "Arguments.h"
-#include "DesignTexts.h"
+#include "ProjectState.h"
+#include "SheetFont.h"
 
 namespace tandem {
 
 void ApplySets(const CliOptions& options, DesignTexts& design);
+ProjectState StateFromOptions(const CliOptions& options);
+// The sheet's font: the project's, unless an option names another.
+SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state);
 
 }  // namespace tandem

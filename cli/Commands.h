@@ -10,5 +10,6 @@ namespace tandem {
 int RunGeometry(const CliOptions& options, std::ostream& out);
 int RunTrace(const CliOptions& options, std::ostream& out);
 int RunRender(const CliOptions& options);
+int RunSave(const CliOptions& options);
 
 }  // namespace tandem

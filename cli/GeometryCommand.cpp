@@ -72,9 +72,8 @@ void WriteProbe(const ProbeParameters& probe, const ProbeGeometry& geometry,
 }  // namespace
 
 int RunGeometry(const CliOptions& options, std::ostream& out) {
-    DesignTexts texts;
-    ApplySets(options, texts);
-    const DesignParameters design = texts.ReadDesign();
+    ProjectState state = StateFromOptions(options);
+    const DesignParameters design = state.Design().ReadDesign();
     const ProbeParameters probes[] = {ProbeOf(design, 1), ProbeOf(design, 2)};
     out << "{\"design\": ";
     WriteDesign(design, out);
@@ -84,7 +83,16 @@ int RunGeometry(const CliOptions& options, std::ostream& out) {
         WriteProbe(probes[i], ComputeProbeGeometry(design, probes[i]), options.decimalSeparator,
                    out);
     }
-    out << "]}\n";
+    out << "]";
+    if (!options.project.empty()) {
+        out << ",\n \"project\": {\"FilesPath\": " << JsonString(state.FilesPath())
+            << ", \"Top\": " << state.Top() << ", \"Left\": " << state.Left()
+            << ", \"Width\": " << state.Width() << ", \"Height\": " << state.Height()
+            << ", \"FontName\": " << JsonString(state.FontName())
+            << ", \"FontSize\": " << state.FontSize() << ", \"FontColor\": " << state.FontColor()
+            << "}";
+    }
+    out << "}\n";
     return 0;
 }
 

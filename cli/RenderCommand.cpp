@@ -52,20 +52,15 @@ int RunRender(const CliOptions& options) {
     if (options.width == 0 || options.height == 0) {
         throw UsageError("--size: a picture needs at least one pixel each way");
     }
-    DesignTexts design;
-    ApplySets(options, design);
+    ProjectState state = StateFromOptions(options);
 
     const auto app = StartGui();
     InstallFontSubstitutes();
     QImage image(options.width, options.height, QImage::Format_RGB32);
     image.fill(Qt::white);
     RasterSurface surface(image);
-    SheetFont font;
-    font.family = options.fontName;
-    font.size = options.fontSize;
-    font.height = HeightForPointSize(options.fontSize);
-    surface.SetFont(font);
-    DrawScheme(surface, design, options.decimalSeparator);
+    surface.SetFont(FontFromOptions(options, state));
+    DrawScheme(surface, state.Design(), options.decimalSeparator);
     if (!image.save(QString::fromStdString(options.output), format)) {
         throw UsageError("cannot write " + options.output);
     }

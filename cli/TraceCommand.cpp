@@ -7,12 +7,10 @@
 namespace tandem {
 
 int RunTrace(const CliOptions& options, std::ostream& out) {
-    DesignTexts design;
-    ApplySets(options, design);
-    RecordingSurface surface(
-        options.width, options.height,
-        {options.fontSize, options.fontHeight.value_or(HeightForPointSize(options.fontSize))});
-    DrawScheme(surface, design, options.decimalSeparator);
+    ProjectState state = StateFromOptions(options);
+    const SheetFont font = FontFromOptions(options, state);
+    RecordingSurface surface(options.width, options.height, {font.size, font.height});
+    DrawScheme(surface, state.Design(), options.decimalSeparator);
     for (const auto& line : surface.Lines()) out << line << '\n';
     return 0;
 }

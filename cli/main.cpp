@@ -18,12 +18,14 @@ Commands:
   geometry   print the design and both transducers' acoustics as JSON
   trace      print every drawing operation of the sheet, one per line
   render     draw the sheet into a BMP or PNG picture
+  save       write the design as a project file (.tnd)
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
 
 constexpr const char* kSetHelp =
-    R"(  --set NAME=TEXT          type TEXT into field NAME, as a user would (not committed);
+    R"(  --project FILE           load a project file first, as the window's Open does
+  --set NAME=TEXT          type TEXT into field NAME, as a user would (not committed);
                            NAME is one of CT, DHeight, Q, Naplavka (0 or 1), UnitSpeed,
                            F, L, Angle1, PEPSize1, PEPHeit1, Angle2, PEPSize2, PEPHeit2,
                            HousingWidth, HousingHeight, HousingShift, Net, Scale, PEPName
@@ -31,17 +33,19 @@ constexpr const char* kSetHelp =
 )";
 
 constexpr const char* kGeometryUsage =
-    R"(Usage: tandem-cli geometry [--set NAME=TEXT]... [--decimal-separator C]
+    R"(Usage: tandem-cli geometry [--project FILE] [--set NAME=TEXT]... [--decimal-separator C]
 
 Prints one JSON object: "design" with every field's value as read, and
 "probes" with each transducer's derived quantities (full double precision,
-null where not a finite number) and its ten legend rows.
+null where not a finite number) and its ten legend rows. With --project,
+"project" holds what the load read: FilesPath, Top, Left, Width, Height,
+FontName, FontSize and FontColor.
 
 Options:
 )";
 
 constexpr const char* kTraceUsage =
-    R"(Usage: tandem-cli trace [--set NAME=TEXT]... [--size WxH] [--font-size PT]
+    R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--font-size PT]
                         [--font-height PX] [--decimal-separator C]
 
 Draws the sheet on a recording surface and prints each operation, in order:
@@ -56,7 +60,7 @@ Options:
 )";
 
 constexpr const char* kRenderUsage =
-    R"(Usage: tandem-cli render [--set NAME=TEXT]... [--size WxH] [--font NAME]
+    R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--font NAME]
                          [--font-size PT] [--decimal-separator C] -o FILE
 
 Draws the sheet as the window shows it and writes FILE: an uncompressed
@@ -69,6 +73,18 @@ Options:
   --font-size PT           font size in points (default 8)
 )";
 
+constexpr const char* kSaveUsage =
+    R"(Usage: tandem-cli save [--project IN] [--set NAME=TEXT]... -o FILE
+
+Writes the design as a project file, as the window's "Сохранить как..." does,
+overwriting FILE without a question; sections of other names in FILE are
+kept. The window's place and size are those of a window just opened (or
+the project's), the font is the default (or the project's).
+
+Options:
+  -o FILE                  the project file to write
+)";
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         std::cout << kUsage;
@@ -77,7 +93,8 @@ int Run(const std::vector<std::string>& args) {
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "geometry") {
-        const auto options = tandem::ParseArguments(rest, {"--set", "--decimal-separator"});
+        const auto options =
+            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator"});
         if (options.help) {
             std::cout << kGeometryUsage << kSetHelp;
             return 0;
@@ -85,8 +102,9 @@ int Run(const std::vector<std::string>& args) {
         return tandem::RunGeometry(options, std::cout);
     }
     if (command == "trace") {
-        const auto options = tandem::ParseArguments(
-            rest, {"--set", "--decimal-separator", "--size", "--font-size", "--font-height"});
+        const auto options =
+            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--size",
+                                          "--font-size", "--font-height"});
         if (options.help) {
             std::cout << kTraceUsage << kSetHelp;
             return 0;
@@ -95,12 +113,21 @@ int Run(const std::vector<std::string>& args) {
     }
     if (command == "render") {
         const auto options = tandem::ParseArguments(
-            rest, {"--set", "--decimal-separator", "--size", "--font", "--font-size", "-o"});
+            rest,
+            {"--project", "--set", "--decimal-separator", "--size", "--font", "--font-size", "-o"});
         if (options.help) {
             std::cout << kRenderUsage << kSetHelp;
             return 0;
         }
         return tandem::RunRender(options);
+    }
+    if (command == "save") {
+        const auto options = tandem::ParseArguments(rest, {"--project", "--set", "-o"});
+        if (options.help) {
+            std::cout << kSaveUsage << kSetHelp;
+            return 0;
+        }
+        return tandem::RunSave(options);
     }
     throw tandem::UsageError("unknown command '" + command + "' (try 'tandem-cli --help')");
 }

@@ -12,7 +12,8 @@ std::string FolderOf(const std::string& fileName) {
 std::string ReplaceExtension(const std::string& fileName, const std::string& extension) {
     const auto slash = fileName.rfind('/');
     const auto dot = fileName.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? fileName.substr(0, dot) : fileName) + extension;
 }
 

@@ -40,8 +40,7 @@ void IniSections::Add(std::string_view section, std::string key, std::string val
     keys.emplace(FoldCase(key), std::move(value));  // the first one stays
 }
 
-std::optional<std::string> IniSections::Raw(std::string_view section,
-                                            std::string_view key) const {
+std::optional<std::string> IniSections::Raw(std::string_view section, std::string_view key) const {
     const auto s = m_sections.find(FoldCase(section));
     if (s == m_sections.end()) return std::nullopt;
     const auto k = s->second.find(FoldCase(key));
@@ -55,8 +54,7 @@ std::string IniSections::ReadString(std::string_view section, std::string_view k
     return raw ? DecodeCp1251(*raw) : defaultValue;
 }
 
-std::optional<int32_t> IniSections::Integer(std::string_view section,
-                                            std::string_view key) const {
+std::optional<int32_t> IniSections::Integer(std::string_view section, std::string_view key) const {
     const auto raw = Raw(section, key);
     return raw ? ParseIntegerText(*raw) : std::nullopt;
 }
@@ -83,9 +81,8 @@ IniSections ReadIniSections(const std::string& path,
         const std::string_view trimmed = Trim(line);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const auto close = trimmed.find(']');
-            const std::string name = FoldCase(Trim(trimmed.substr(1, close == std::string_view::npos
-                                                                          ? std::string_view::npos
-                                                                          : close - 1)));
+            const std::string name = FoldCase(Trim(trimmed.substr(
+                1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
             const bool isWanted = std::find(wanted.begin(), wanted.end(), name) != wanted.end();
             const bool repeat = std::find(seen.begin(), seen.end(), name) != seen.end();
             inWanted = isWanted && !repeat;

@@ -19,7 +19,7 @@ namespace tandem {
 inline constexpr std::size_t kMaxValueLength = 2047;
 
 class IniSections final {
-public:
+  public:
     // The value's bytes as they stand in the file (Windows-1251).
     std::optional<std::string> Raw(std::string_view section, std::string_view key) const;
 
@@ -27,18 +27,18 @@ public:
     std::string ReadString(std::string_view section, std::string_view key,
                            const std::string& defaultValue) const;
     // The integer text rule; the default when absent or refused.
-    int32_t ReadInteger(std::string_view section, std::string_view key,
-                        int32_t defaultValue) const;
+    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     std::optional<int32_t> Integer(std::string_view section, std::string_view key) const;
 
     void Add(std::string_view section, std::string key, std::string value);
 
-private:
+  private:
     // Keys are stored folded to lower case.
     std::map<std::string, std::map<std::string, std::string>> m_sections;
 };
 
-IniSections ReadIniSections(const std::string& path, std::initializer_list<std::string_view> sections);
+IniSections ReadIniSections(const std::string& path,
+                            std::initializer_list<std::string_view> sections);
 
 // Lower case for ASCII letters, as section and key names are compared.
 std::string FoldCase(std::string_view name);

@@ -21,7 +21,7 @@ constexpr std::size_t kHeadCap = 8192;
 // Collects the new file's bytes and writes them out in blocks, remembering
 // how the text written so far ends.
 class Output {
-public:
+  public:
     explicit Output(int fd) : m_fd(fd) {}
 
     bool Put(std::string_view bytes) {
@@ -57,7 +57,7 @@ public:
     bool EndsWithNewline() const { return m_endsWithNewline; }
     bool LastLineBlank() const { return m_lastLineBlank; }
 
-private:
+  private:
     int m_fd;
     std::string m_buffer;
     bool m_any = false;

@@ -12,12 +12,23 @@ namespace {
 
 // The numeric fields in the order of the file: transducer 2 before 1.
 constexpr std::array<NumericField, kNumericFieldCount> kFileOrder{
-    NumericField::CT,           NumericField::DHeight,      NumericField::Q,
-    NumericField::UnitSpeed,    NumericField::F,            NumericField::L,
-    NumericField::Angle2,       NumericField::PEPSize2,     NumericField::PEPHeit2,
-    NumericField::Angle1,       NumericField::PEPSize1,     NumericField::PEPHeit1,
-    NumericField::HousingWidth, NumericField::HousingHeight, NumericField::HousingShift,
-    NumericField::Net,          NumericField::Scale,
+    NumericField::CT,
+    NumericField::DHeight,
+    NumericField::Q,
+    NumericField::UnitSpeed,
+    NumericField::F,
+    NumericField::L,
+    NumericField::Angle2,
+    NumericField::PEPSize2,
+    NumericField::PEPHeit2,
+    NumericField::Angle1,
+    NumericField::PEPSize1,
+    NumericField::PEPHeit1,
+    NumericField::HousingWidth,
+    NumericField::HousingHeight,
+    NumericField::HousingShift,
+    NumericField::Net,
+    NumericField::Scale,
 };
 
 constexpr std::size_t kMaxFontName = 31;
@@ -36,8 +47,7 @@ std::string FirstCharacters(const std::string& utf8, std::size_t count) {
 
 }  // namespace
 
-void LoadProjectFile(const std::string& path, ProjectTarget& target,
-                     const std::string& ownFolder) {
+void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder) {
     const IniSections ini =
         ReadIniSections(path, {"Options", "Main_Form_Position", "Font", "Project"});
     ReadPlacement(ini, target, ownFolder, 5);
@@ -50,7 +60,8 @@ void LoadProjectFile(const std::string& path, ProjectTarget& target,
     target.SetPEPName(ini.ReadString("Project", "PEPName", target.PEPName()));
     target.SetNaplavka(ini.ReadInteger("Project", "Naplavka", target.Naplavka() ? 1 : 0) != 0);
     for (const NumericField field : kFileOrder) {
-        target.SetFieldValue(field, ini.ReadInteger("Project", Key(field), target.FieldValue(field)));
+        target.SetFieldValue(field,
+                             ini.ReadInteger("Project", Key(field), target.FieldValue(field)));
     }
 }
 
@@ -71,9 +82,9 @@ void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
                     {{"Name", Protected(EncodeCp1251Lossy(target.FontName()))},
                      {"Size", std::to_string(target.FontSize())},
                      {"FontColor", std::to_string(target.FontColor())}}};
-    IniSection project{"Project",
-                       {{"PEPName", Protected(*nameBytes)},
-                        {"Naplavka", target.Naplavka() ? "1" : "0"}}};
+    IniSection project{
+        "Project",
+        {{"PEPName", Protected(*nameBytes)}, {"Naplavka", target.Naplavka() ? "1" : "0"}}};
     for (const NumericField field : kFileOrder) {
         project.entries.emplace_back(Key(field), std::to_string(target.FieldValue(field)));
     }

@@ -5,20 +5,16 @@
 
 #include <string>
 
+#include "ColorValue.h"
 #include "ProjectTarget.h"
 
 namespace tandem {
-
-// The colour value of the system colour "window text", the font's colour at
-// every start.
-inline constexpr int32_t kClWindowText = static_cast<int32_t>(0x80000008u);
 
 // Reads the file into `target` key by key, in the file's order: every
 // numeric field is set by the setting rule (so clamped), absent keys and
 // values that are not of their kind leave what is there. The window moves
 // to top 5, left 5 first. Reading never fails.
-void LoadProjectFile(const std::string& path, ProjectTarget& target,
-                     const std::string& ownFolder);
+void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder);
 
 // Writes the four sections anew at the end of the file; other sections stay.
 // Throws FileError when the file cannot be written, or when the designation

@@ -17,7 +17,7 @@ struct Placement {
 };
 
 class ProjectState final : public ProjectTarget {
-public:
+  public:
     explicit ProjectState(std::string filesPath) : m_filesPath(std::move(filesPath)) {}
 
     DesignTexts& Design() { return m_design; }
@@ -52,7 +52,7 @@ public:
         m_design.SetValue(field, value);
     }
 
-private:
+  private:
     DesignTexts m_design;
     Placement m_window;
     std::string m_filesPath;

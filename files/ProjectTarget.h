@@ -13,7 +13,7 @@
 namespace tandem {
 
 class SettingsTarget {
-public:
+  public:
     virtual ~SettingsTarget() = default;
 
     virtual std::string FilesPath() const = 0;
@@ -30,7 +30,7 @@ public:
 };
 
 class ProjectTarget : public SettingsTarget {
-public:
+  public:
     virtual std::string FontName() const = 0;
     virtual int32_t FontSize() const = 0;
     virtual int32_t FontColor() const = 0;  // a colour value as the files store it

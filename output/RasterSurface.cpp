@@ -13,12 +13,15 @@ namespace tandem {
 namespace {
 
 constexpr std::size_t kMaxTextCells = 2000;
+// Texts are drawn no larger than this, whatever size a project file asks for.
+constexpr int kMaxPixelSize = 400;
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 QFont ToQFont(const SheetFont& font) {
     QFont q(QString::fromStdString(font.family));
-    q.setPixelSize(std::max(1, std::abs(font.height)));
+    const int64_t pixels = std::llabs(int64_t{font.height});
+    q.setPixelSize(static_cast<int>(std::clamp<int64_t>(pixels, 1, kMaxPixelSize)));
     q.setBold(font.bold);
     q.setItalic(font.italic);
     q.setUnderline(font.underline);
@@ -101,7 +104,7 @@ const QImage& RasterSurface::TextCell(std::string_view utf8) {
     {
         QPainter painter(&cell);
         painter.setFont(font);
-        painter.setPen(ToQColor(m_font.color));
+        painter.setPen(ToQColor(DisplayColor(m_font.color)));
         painter.drawText(0, metrics.ascent(), text);
     }
     return m_textCells.emplace(std::move(key), std::move(cell)).first->second;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "SheetFont.h"
 
@@ -23,6 +24,19 @@ class Dialogs {
 
     // The error box: an error sign and one OK button.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // The project file dialogs, with the two filters "*.tnd" and "*.*",
+    // starting in `folder`. They neither check that the file exists nor ask
+    // before an overwrite. Nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title,
+                                                const QString& folder) = 0;
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title,
+                                                const QString& folder) = 0;
+
+    // An information box with one OK button.
+    virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with Yes (the default) and No (also Esc); true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 }  // namespace tandem

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -34,7 +35,7 @@ QFont DialogFont(const SheetFont& font) {
 // The dialog lists installed faces only: it starts on the face that stands
 // in for the requested one, and the requested name is kept unless the user
 // picks another face.
-SheetFont FromDialog(const QFont& q, Color color, const SheetFont& start,
+SheetFont FromDialog(const QFont& q, int32_t color, const SheetFont& start,
                      const QString& startFace) {
     SheetFont font;
     font.family = q.family() == startFace ? start.family : q.family().toStdString();
@@ -61,24 +62,25 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
     auto* colors = new QComboBox(&dialog);
     colors->setObjectName("ColorList");
     int current = -1;
+    const Color shade = DisplayColor(font.color);
     for (const auto& [name, color] : kFontColors) {
         QPixmap swatch(14, 14);
         swatch.fill(QColor(color.r, color.g, color.b));
         colors->addItem(QIcon(swatch), QString::fromUtf8(name));
-        if (color == font.color) current = colors->count() - 1;
+        if (color == shade && current < 0) current = colors->count() - 1;
     }
     if (current < 0) {
         QPixmap swatch(14, 14);
-        swatch.fill(QColor(font.color.r, font.color.g, font.color.b));
+        swatch.fill(QColor(shade.r, shade.g, shade.b));
         colors->addItem(QIcon(swatch), "Другой");
         current = colors->count() - 1;
     }
     colors->setCurrentIndex(current);
     const auto chosenColor = [&] {
         const int i = colors->currentIndex();
-        return i < static_cast<int>(kFontColors.size())
-                   ? kFontColors[static_cast<std::size_t>(i)].color
-                   : font.color;
+        if (i >= static_cast<int>(kFontColors.size())) return font.color;
+        const Color c = kFontColors[static_cast<std::size_t>(i)].color;
+        return ColorValueOf({c.r, c.g, c.b});
     };
     // The colour list joins the effects, below strike-out and underline.
     QLayout* effects = nullptr;
@@ -110,6 +112,47 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
 void QtDialogs::ShowError(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+}  // namespace tandem
+
+namespace tandem {
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, title, folder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({"*.tnd", "*.*"});
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& title,
+                                               const QString& folder) {
+    return RunFileDialog(parent, title, folder, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& title,
+                                               const QString& folder) {
+    return RunFileDialog(parent, title, folder, QFileDialog::AcceptSave);
+}
+
+void QtDialogs::ShowInformation(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDialogs::Confirm(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace tandem

@@ -10,6 +10,12 @@ class QtDialogs final : public Dialogs {
     bool ChooseFont(QWidget* parent, SheetFont& font,
                     const std::function<void(const SheetFont&)>& apply) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> OpenFileName(QWidget* parent, const QString& title,
+                                        const QString& folder) override;
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& title,
+                                        const QString& folder) override;
+    void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
+    bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace tandem

@@ -1,10 +1,12 @@
 #include "TandemForm.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,6 +14,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -19,7 +23,11 @@
 #include "Beep.h"
 #include "ErrorBox.h"
 #include "FieldsDesignSource.h"
+#include "FileNames.h"
+#include "FormProjectTarget.h"
 #include "PaintBox.h"
+#include "ProjectFile.h"
+#include "SettingsFile.h"
 #include "SpinEdit.h"
 
 namespace tandem {
@@ -27,6 +35,9 @@ namespace tandem {
 namespace {
 
 constexpr int kTopPanelHeight = 113;
+
+// The program's own folder, with its trailing "/".
+std::string OwnFolder() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
 constexpr int kBottomPanelHeight = 27;
 
 QFrame* Panel(QWidget* parent, const char* name) {
@@ -72,8 +83,8 @@ QIcon FontButtonIcon() {
 
 }  // namespace
 
-TTandemForm::TTandemForm(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs) {
+TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_settingsPath(std::move(settingsPath)) {
     setObjectName("TandemForm");
     setWindowTitle(kCaption);
     // "MS Sans Serif" 8 pt at 96 dpi; its substitute is metric-close.
@@ -120,6 +131,9 @@ TTandemForm::TTandemForm(Dialogs& dialogs, QWidget* parent)
 
     move(10, 10);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    m_target = std::make_unique<FormProjectTarget>(*this);
+    m_filesPath = OwnFolder();
+    FormCreate();
 }
 
 TTandemForm::~TTandemForm() = default;
@@ -215,8 +229,10 @@ void TTandemForm::BuildMenus() {
         action->setObjectName(name);
         return action;
     };
-    item(file, "OpenFile", "Открыть");
-    item(file, "CloseFile", "Сохранить как...");
+    QAction* open = item(file, "OpenFile", "Открыть");
+    QAction* saveAs = item(file, "CloseFile", "Сохранить как...");
+    connect(open, &QAction::triggered, this, [this] { Guarded([this] { OpenFileClick(); }); });
+    connect(saveAs, &QAction::triggered, this, [this] { Guarded([this] { CloseFileClick(); }); });
     file->addSeparator()->setObjectName("N4");
     item(file, "SetUpPrinter", "Настойка принтера");
     item(file, "Print", "Печать");
@@ -262,6 +278,88 @@ void TTandemForm::Guarded(const std::function<void()>& handler) {
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         m_dialogs.ShowError(this, ErrorTitle(program), ErrorText(QString::fromUtf8(error.what())));
     }
+}
+
+void TTandemForm::OpenFileClick() {
+    const auto chosen =
+        m_dialogs.OpenFileName(this, "Открыть проект", QString::fromStdString(m_filesPath));
+    if (!chosen) return;
+    const std::string fileName = chosen->toStdString();
+    if (!FileExists(fileName)) {
+        m_dialogs.ShowInformation(this, "Information", "Не существует Файл \n" + *chosen);
+        return;
+    }
+    LoadProject(fileName);
+    setWindowTitle(*chosen);
+    m_filesPath = FolderOf(fileName);
+}
+
+void TTandemForm::CloseFileClick() {
+    const auto chosen = m_dialogs.SaveFileName(this, "Сохранить проект в файл как...",
+                                               QString::fromStdString(m_filesPath));
+    if (!chosen) return;
+    const std::string target = ReplaceExtension(chosen->toStdString(), ".tnd");
+    const QString shown = QString::fromStdString(target);
+    if (FileExists(target) &&
+        !m_dialogs.Confirm(this, "Confirm",
+                           "Файл с именем \n" + shown + "\nуже существует\nЗаписать в него?")) {
+        return;
+    }
+    SaveProject(target);
+    setWindowTitle(shown);
+    m_filesPath = FolderOf(target);
+}
+
+void TTandemForm::LoadProject(const std::string& fileName) {
+    LoadProjectFile(fileName, *m_target, OwnFolder());
+}
+
+void TTandemForm::SaveProject(const std::string& fileName) { SaveProjectFile(fileName, *m_target); }
+
+QSize TTandemForm::OuterSize() const { return size() + m_frameExtra; }
+
+void TTandemForm::SetOuterSize(const QSize& outer) { resize(outer - m_frameExtra); }
+
+void TTandemForm::FormCreate() {
+    if (m_settingsPath.empty()) return;
+    LoadSettingsFile(m_settingsPath, *m_target, OwnFolder());
+    KeepOnSomeScreen();
+    m_placementToRestore = QRect(frameGeometry().topLeft(), OuterSize());
+}
+
+void TTandemForm::KeepOnSomeScreen() {
+    const QRect frame(frameGeometry().topLeft(), OuterSize());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame)) return;
+    }
+    move(10, 10);
+}
+
+void TTandemForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The decorations are known only once the window is on the screen; the
+    // place and size read at start were meant for the outer frame.
+    QTimer::singleShot(0, this, [this] {
+        const QSize extra = frameGeometry().size() - size();
+        if (extra == m_frameExtra || !extra.isValid()) return;
+        m_frameExtra = extra;
+        if (m_placementToRestore.isValid()) {
+            SetOuterSize(m_placementToRestore.size());
+            move(m_placementToRestore.topLeft());
+        }
+    });
+}
+
+void TTandemForm::FormClose() {
+    if (m_settingsPath.empty()) return;
+    SaveSettingsFile(m_settingsPath, *m_target);
+}
+
+void TTandemForm::closeEvent(QCloseEvent* event) {
+    // A settings file that cannot be written is reported; the window closes
+    // all the same.
+    Guarded([this] { FormClose(); });
+    event->accept();
 }
 
 void TTandemForm::resizeEvent(QResizeEvent* event) {

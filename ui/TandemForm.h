@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "DesignParameters.h"
 #include "Dialogs.h"
@@ -22,13 +23,17 @@ class QMenu;
 namespace tandem {
 
 class FieldsDesignSource;
+class FormProjectTarget;
 class PaintBox;
 class SpinEdit;
 
 class TTandemForm final : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TTandemForm(Dialogs& dialogs, QWidget* parent = nullptr);
+    // `settingsPath`: the settings file, read now and written at close; none
+    // when empty.
+    explicit TTandemForm(Dialogs& dialogs, std::string settingsPath = {},
+                         QWidget* parent = nullptr);
     ~TTandemForm() override;
 
     static constexpr int kClientWidth = 972;
@@ -46,6 +51,18 @@ class TTandemForm final : public QMainWindow {
     void FontSpeedButtonClick();
     void FontDialogApply(const SheetFont& font);
     void ExitProgrammClick();
+    void OpenFileClick();
+    void CloseFileClick();
+    void LoadProject(const std::string& fileName);
+    void SaveProject(const std::string& fileName);
+
+    // The remembered folder, where the file dialogs start.
+    const std::string& FilesPath() const { return m_filesPath; }
+    void SetFilesPath(const std::string& folder) { m_filesPath = folder; }
+
+    // The window's outer frame size, decorations included.
+    QSize OuterSize() const;
+    void SetOuterSize(const QSize& outer);
 
     // Runs a handler; an error escaping it is shown and dropped.
     void Guarded(const std::function<void()>& handler);
@@ -54,12 +71,17 @@ class TTandemForm final : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildTopPanel(QWidget* client);
     void BuildBottomPanel(QWidget* client);
     void BuildMenus();
     SpinEdit* AddField(NumericField field, QWidget* parent, int x, int y, int width = 65);
+    void FormCreate();
+    void FormClose();
+    void KeepOnSomeScreen();
 
     Dialogs& m_dialogs;
     std::array<SpinEdit*, kNumericFieldCount> m_fields{};
@@ -68,6 +90,11 @@ class TTandemForm final : public QMainWindow {
     PaintBox* m_paintBox = nullptr;
     QMenu* m_popupMenu = nullptr;
     std::unique_ptr<FieldsDesignSource> m_source;
+    std::unique_ptr<FormProjectTarget> m_target;
+    std::string m_settingsPath;
+    std::string m_filesPath;
+    QSize m_frameExtra;          // decorations around the window, once known
+    QRect m_placementToRestore;  // from the settings, applied again once shown
     SheetFont m_fontDialogFont;  // the dialog's own font, kept between openings
 };
 

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "FileNames.h"
 #include "FontSubstitutes.h"
 #include "QtDialogs.h"
 #include "TandemForm.h"
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
     }
 
     tandem::QtDialogs dialogs;
-    tandem::TTandemForm form(dialogs);
+    // The settings file lies beside the program and bears its name.
+    const std::string settings =
+        tandem::ReplaceExtension(QCoreApplication::applicationFilePath().toStdString(), ".ini");
+    tandem::TTandemForm form(dialogs, settings);
     form.show();
     return app.exec();
 }

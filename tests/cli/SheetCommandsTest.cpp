@@ -70,3 +70,52 @@ TEST(RenderCommand, RefusesOtherEndingsAndUnwritablePlaces) {
 
 }  // namespace
 }  // namespace tandem
+
+namespace tandem {
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ProjectOption, LoadsBeforeTheSetsAndReportsWhatItRead) {
+    const std::string path = "/tmp/tandem-cli-project.tnd";
+    std::ofstream(path, std::ios::binary)
+        << "[Font]\r\nSize=12\r\nFontColor=255\r\n[Project]\r\nCTSpinEdit=5000\r\n"
+           "Angle1SpinEdit=45\r\nPEPName=\xD2\xE5\xF1\xF2\r\n";
+    const CliResult geometry = RunCli("geometry --project " + path + " --set Angle1=50");
+    ASSERT_EQ(geometry.exitCode, 0) << geometry.err;
+    EXPECT_NE(geometry.out.find("\"CT\": 5000,"), std::string::npos);
+    EXPECT_NE(geometry.out.find("\"Angle1\": 50,"), std::string::npos);
+    EXPECT_NE(geometry.out.find("\"PEPName\": \"Тест\""), std::string::npos);
+    EXPECT_NE(geometry.out.find("\"Top\": 5, \"Left\": 5, \"Width\": 982, \"Height\": 551, "
+                                "\"FontName\": \"MS Sans Serif\", \"FontSize\": 12, "
+                                "\"FontColor\": 255}"),
+              std::string::npos);
+    // The project's font spaces the sheet's rows.
+    EXPECT_NE(RunCli("trace --project " + path).out.find("text 10 21 "), std::string::npos);
+    EXPECT_EQ(RunCli("geometry --project /tmp/does-not-exist.tnd").exitCode, 2);
+    std::remove(path.c_str());
+}
+
+TEST(SaveCommand, WritesTheProjectAndKeepsOtherSections) {
+    const std::string path = "/tmp/tandem-cli-save.tnd";
+    std::ofstream(path, std::ios::binary) << "[Mine]\r\nx=1\r\n[Project]\r\nCTSpinEdit=1\r\n";
+    const CliResult result = RunCli("save --set CT=99999 --set 'PEPName=Обозн' -o " + path);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string bytes = Slurp(path);
+    EXPECT_TRUE(bytes.starts_with("[Mine]\r\nx=1\r\n\r\n[Options]\r\nFilesPath=")) << bytes;
+    EXPECT_NE(bytes.find("\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("PEPName=\xCE\xE1\xEE\xE7\xED\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("CTSpinEdit=99999\r\n"), std::string::npos);  // typed, not committed
+    const CliResult refused = RunCli("save --set 'PEPName=ω' -o " + path);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("Windows-1251"), std::string::npos);
+    EXPECT_EQ(RunCli("save -o /nonexistent-dir/p.tnd").exitCode, 2);
+    std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace tandem

@@ -12,7 +12,7 @@ namespace tandem {
 namespace {
 
 class IniTest : public testing::Test {
-protected:
+  protected:
     IniSections Read(const std::string& bytes) {
         WriteBytes(dir / "a.ini", bytes);
         return ReadIniSections(dir / "a.ini", {"Project", "Options"});
@@ -50,9 +50,14 @@ TEST_F(IniTest, QuotesAndLongValues) {
 TEST_F(IniTest, AnyBytesAtAllReadWithoutHarm) {
     std::string junk;
     for (unsigned i = 0; i < 6'000'000; ++i) junk += static_cast<char>((i * 7919u) % 256u);
-    junk += std::string("\n[Project]\nA=\x00\x01" "5\n", 17);
+    junk += std::string(
+        "\n[Project]\nA=\x00\x01"
+        "5\n",
+        17);
     const IniSections ini = Read(junk);
-    EXPECT_EQ(ini.Raw("Project", "A"), std::string("\x00\x01" "5", 3));
+    EXPECT_EQ(ini.Raw("Project", "A"), std::string("\x00\x01"
+                                                   "5",
+                                                   3));
     EXPECT_EQ(ini.Integer("Project", "A"), std::nullopt);
     // One line of many megabytes without a line end.
     const IniSections oneLine = Read("[Project]\nA=" + std::string(20'000'000, '7'));

@@ -1,9 +1,8 @@
-#include "ProjectFile.h"
-
 #include <gtest/gtest.h>
 
 #include "Cp1251.h"
 #include "FileError.h"
+#include "ProjectFile.h"
 #include "ProjectState.h"
 #include "TempDir.h"
 
@@ -14,7 +13,8 @@ const std::string kDefaultProject =
     "[Options]\r\nFilesPath=/opt/tandem/\r\n\r\n"
     "[Main_Form_Position]\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n\r\n"
     "[Font]\r\nName=MS Sans Serif\r\nSize=8\r\nFontColor=-2147483640\r\n\r\n"
-    "[Project]\r\nPEPName=\xCF" "122-5,0-14*14\r\nNaplavka=0\r\n"
+    "[Project]\r\nPEPName=\xCF"
+    "122-5,0-14*14\r\nNaplavka=0\r\n"
     "CTSpinEdit=3260\r\nDHeightSpinEdit=12\r\nQSpinEdit=4\r\nUnitSpeedSpinEdit=2700\r\n"
     "FSpinEdit=5000\r\nLSpinEdit=30\r\nAngle2SpinEdit=30\r\nPEPSize2SpinEdit=12\r\n"
     "PEPHeit2SpinEdit=12\r\nAngle1SpinEdit=30\r\nPEPSize1SpinEdit=12\r\nPEPHeit1SpinEdit=12\r\n"
@@ -22,7 +22,7 @@ const std::string kDefaultProject =
     "ScaleSpinEdit=100\r\n";
 
 class ProjectFileTest : public testing::Test {
-protected:
+  protected:
     // Loads `project` (the text of a "Project" section, or a whole file when
     // it starts with "[") onto a default state.
     ProjectState Load(const std::string& text) {
@@ -88,20 +88,20 @@ TEST_P(LoadedValues, AreReadByTheIntegerRuleAndClamped) {
     EXPECT_EQ(Load(c.text).FieldValue(c.field), c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadedValues,
-    testing::Values(LoadCase{"CTSpinEdit=20000", NumericField::CT, 10000},
-                    LoadCase{"CTSpinEdit=0", NumericField::CT, 1},
-                    LoadCase{"Angle1SpinEdit=-120", NumericField::Angle1, -89},
-                    LoadCase{"CTSpinEdit=0x1F", NumericField::CT, 31},
-                    LoadCase{"CTSpinEdit=$1F", NumericField::CT, 31},
-                    LoadCase{"CTSpinEdit=x1f", NumericField::CT, 31},
-                    LoadCase{"CTSpinEdit=  77  ", NumericField::CT, 77},
-                    LoadCase{"CTSpinEdit=77 m/s", NumericField::CT, 3260},
-                    LoadCase{"CTSpinEdit=", NumericField::CT, 3260},
-                    LoadCase{"CTSpinEdit=+-5", NumericField::CT, 3260},
-                    LoadCase{"ctspinedit=42", NumericField::CT, 42},
-                    LoadCase{"[project]\r\nANGLE2SPINEDIT=7", NumericField::Angle2, 7}));
+INSTANTIATE_TEST_SUITE_P(Cases, LoadedValues,
+                         testing::Values(LoadCase{"CTSpinEdit=20000", NumericField::CT, 10000},
+                                         LoadCase{"CTSpinEdit=0", NumericField::CT, 1},
+                                         LoadCase{"Angle1SpinEdit=-120", NumericField::Angle1, -89},
+                                         LoadCase{"CTSpinEdit=0x1F", NumericField::CT, 31},
+                                         LoadCase{"CTSpinEdit=$1F", NumericField::CT, 31},
+                                         LoadCase{"CTSpinEdit=x1f", NumericField::CT, 31},
+                                         LoadCase{"CTSpinEdit=  77  ", NumericField::CT, 77},
+                                         LoadCase{"CTSpinEdit=77 m/s", NumericField::CT, 3260},
+                                         LoadCase{"CTSpinEdit=", NumericField::CT, 3260},
+                                         LoadCase{"CTSpinEdit=+-5", NumericField::CT, 3260},
+                                         LoadCase{"ctspinedit=42", NumericField::CT, 42},
+                                         LoadCase{"[project]\r\nANGLE2SPINEDIT=7",
+                                                  NumericField::Angle2, 7}));
 
 TEST_F(ProjectFileTest, FlagFontAndDesignationEdges) {
     EXPECT_TRUE(Load("Naplavka=2").Naplavka());
@@ -129,7 +129,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOnlyMovesTheWindow) {
 
 TEST_F(ProjectFileTest, PresentValuesAreSavedAsRead) {
     ProjectState state("/own/");
-    state.Design().Type(NumericField::CT, "12,5");  // not an integer: MinValue
+    state.Design().Type(NumericField::CT, "12,5");    // not an integer: MinValue
     state.Design().Type(NumericField::Angle1, "99");  // out of range: as typed
     SaveProjectFile(path, state);
     const std::string bytes = ReadBytes(path);

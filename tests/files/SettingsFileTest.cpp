@@ -1,15 +1,14 @@
-#include "SettingsFile.h"
-
 #include <gtest/gtest.h>
 
 #include "ProjectState.h"
+#include "SettingsFile.h"
 #include "TempDir.h"
 
 namespace tandem {
 namespace {
 
 class SettingsFileTest : public testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string path = dir / "tandem.ini";
     ProjectState window{"/start/"};

@@ -12,7 +12,7 @@
 namespace tandem {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         char name[] = "/tmp/tandem-files-XXXXXX";
         m_path = ::mkdtemp(name);
@@ -25,7 +25,7 @@ public:
     std::string operator/(const std::string& name) const { return m_path + "/" + name; }
     const std::string& Path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "Dialogs.h"
 
@@ -13,7 +14,11 @@ class FakeDialogs final : public Dialogs {
     // The font dialog: the script gets the dialog's font (to change) and the
     // Apply callback, and returns OK (true) or Cancel (false).
     std::function<bool(SheetFont&, const std::function<void(const SheetFont&)>&)> fontScript;
-    QStringList errors;  // "title|text" of every error box shown
+    QStringList errors;               // "title|text" of every error box shown
+    QStringList messages;             // "title|text" of every information box and question
+    std::optional<QString> fileName;  // what the file dialogs answer
+    QStringList fileDialogs;          // "title|folder" of every file dialog shown
+    bool confirmAnswer = false;
 
     bool ChooseFont(QWidget*, SheetFont& font,
                     const std::function<void(const SheetFont&)>& apply) override {
@@ -21,6 +26,23 @@ class FakeDialogs final : public Dialogs {
     }
     void ShowError(QWidget*, const QString& title, const QString& text) override {
         errors << title + "|" + text;
+    }
+    std::optional<QString> OpenFileName(QWidget*, const QString& title,
+                                        const QString& folder) override {
+        fileDialogs << title + "|" + folder;
+        return fileName;
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString& title,
+                                        const QString& folder) override {
+        fileDialogs << title + "|" + folder;
+        return fileName;
+    }
+    void ShowInformation(QWidget*, const QString& title, const QString& text) override {
+        messages << title + "|" + text;
+    }
+    bool Confirm(QWidget*, const QString& title, const QString& text) override {
+        messages << title + "|" + text;
+        return confirmAnswer;
     }
 };
 

@@ -45,10 +45,10 @@ TEST(QtDialogs, FontDialogAppliesWithItsColourAndKeepsTheRequestedFace) {
     EXPECT_EQ(applied[0].family, "MS Sans Serif");
     EXPECT_EQ(applied[0].size, 8);
     EXPECT_EQ(applied[0].height, -11);
-    EXPECT_EQ(applied[0].color, kBlack);
+    EXPECT_EQ(applied[0].color, 0);  // the palette's black
     EXPECT_EQ(applied[1].size, 12);
     EXPECT_EQ(applied[1].height, -16);
-    EXPECT_EQ(applied[1].color, kRed);
+    EXPECT_EQ(applied[1].color, 255);
     EXPECT_EQ(font, applied[1]);
 }
 

@@ -139,7 +139,7 @@ TEST_F(TandemFormTest, ApplyGivesTheSheetTheFontAndBeepsButOkAndCancelDoNot) {
     SheetFont big;
     big.size = 12;
     big.height = -16;
-    big.color = kRed;
+    big.color = 255;  // red
     dialogs.fontScript = [&](SheetFont& font, const std::function<void(const SheetFont&)>& apply) {
         font = big;
         apply(font);

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Beep.h"
+#include "CliRunner.h"
+#include "FakeDialogs.h"
+#include "PaintBox.h"
+#include "QtPrinters.h"
+#include "SpinEdit.h"
+#include "TandemForm.h"
+
+namespace tandem {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class ProjectCommandsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/tandem-ui-XXXXXX";
+        folder = ::mkdtemp(name);
+        folder += "/";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string folder;
+    FakeDialogs dialogs;
+};
+
+TEST_F(ProjectCommandsTest, SavedProjectOpensAgainWithEveryFieldTheFontAndTheCaption) {
+    TTandemForm saving(dialogs);
+    saving.Field(NumericField::Angle1)->SetValue(-45);
+    saving.Field(NumericField::HousingWidth)->SetValue(70);
+    saving.NaplavkaBox()->setChecked(true);
+    saving.NameEdit()->setText("ПЭП-7");
+    SheetFont font;
+    font.family = "Liberation Serif";
+    font.size = 12;
+    font.color = 255;
+    saving.FontDialogApply(font);
+    const std::string before = saving.FilesPath();
+
+    dialogs.fileName = QString::fromStdString(folder + "design");  // no extension
+    saving.CloseFileClick();
+    const std::string saved = folder + "design.tnd";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(saving.windowTitle().toStdString(), saved);
+    EXPECT_EQ(saving.FilesPath(), folder);
+    // The file keeps the folder remembered before the save.
+    EXPECT_NE(ReadBytes(saved).find("FilesPath=" + before + "\r\n"), std::string::npos);
+    EXPECT_EQ(dialogs.fileDialogs.back().toStdString(), "Сохранить проект в файл как...|" + before);
+
+    TTandemForm opening(dialogs);
+    const std::string start = opening.FilesPath();
+    dialogs.fileName = QString::fromStdString(saved);
+    opening.OpenFileClick();
+    EXPECT_EQ(dialogs.fileDialogs.back().toStdString(), "Открыть проект|" + start);
+    EXPECT_EQ(opening.windowTitle().toStdString(), saved);
+    EXPECT_EQ(opening.FilesPath(), folder);
+    for (const auto& spec : NumericFields()) {
+        EXPECT_EQ(opening.Field(spec.field)->Text(), saving.Field(spec.field)->Text()) << spec.name;
+    }
+    EXPECT_TRUE(opening.NaplavkaBox()->isChecked());
+    EXPECT_EQ(opening.NameEdit()->text(), "ПЭП-7");
+    EXPECT_EQ(opening.DrawingArea()->Font().family, "Liberation Serif");
+    EXPECT_EQ(opening.DrawingArea()->Font().size, 12);
+    EXPECT_EQ(opening.DrawingArea()->Font().color, 255);
+    // The font dialog keeps its own font.
+    EXPECT_EQ(opening.FontDialogFont(), SheetFont{});
+}
+
+TEST_F(ProjectCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
+    TTandemForm form(dialogs);
+    const std::string target = folder + "old.tnd";
+    std::ofstream(target) << "old";
+    dialogs.fileName = QString::fromStdString(folder + "old.txt");  // .txt becomes .tnd
+    dialogs.confirmAnswer = false;
+    form.CloseFileClick();
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.front().toStdString(),
+              "Confirm|Файл с именем \n" + target + "\nуже существует\nЗаписать в него?");
+    EXPECT_FALSE(std::filesystem::exists(folder + "old.txt"));
+
+    dialogs.confirmAnswer = true;
+    form.CloseFileClick();
+    EXPECT_TRUE(ReadBytes(target).starts_with("old\r\n\r\n[Options]"));
+}
+
+TEST_F(ProjectCommandsTest, OpeningAMissingFileSaysSoAndChangesNothing) {
+    TTandemForm form(dialogs);
+    const std::string path = form.FilesPath();
+    dialogs.fileName = QString::fromStdString(folder + "nothing.tnd");
+    form.OpenFileClick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.front().toStdString(),
+              "Information|Не существует Файл \n" + folder + "nothing.tnd");
+    EXPECT_EQ(form.FilesPath(), path);
+    EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
+    dialogs.fileName.reset();  // cancelled
+    form.OpenFileClick();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(ProjectCommandsTest, AFailedSaveIsShownAndChangesNeitherCaptionNorFolder) {
+    TTandemForm form(dialogs);
+    const std::string path = form.FilesPath();
+    ::chmod(folder.c_str(), 0555);
+    dialogs.fileName = QString::fromStdString(folder + "p.tnd");
+    form.Guarded([&] { form.CloseFileClick(); });
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front().toStdString(),
+              "ui_tests|Unable to write to " + folder + "p.tnd.");
+    EXPECT_EQ(form.FilesPath(), path);
+    EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
+}
+
+TEST_F(ProjectCommandsTest, SettingsKeepThePlaceAndTheFolderFromRunToRun) {
+    const std::string settings = folder + "tandem.ini";
+    {
+        TTandemForm first(dialogs, settings);
+        EXPECT_EQ(first.frameGeometry().topLeft(), QPoint(10, 10));
+        first.SetFilesPath("/some/where/");
+        first.move(200, 150);
+        first.close();
+    }
+    const std::string bytes = ReadBytes(settings);
+    EXPECT_TRUE(
+        bytes.starts_with("[Options]\r\nFilesPath=/some/where/\r\n\r\n"
+                          "[Main_Form_Position]\r\nTop=150\r\nLeft=200\r\n"))
+        << bytes;
+    TTandemForm second(dialogs, settings);
+    EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(200, 150));
+    EXPECT_EQ(second.FilesPath(), "/some/where/");
+
+    // A place off every screen comes back to the corner.
+    std::ofstream(settings, std::ios::trunc)
+        << "[Main_Form_Position]\r\nTop=50000\r\nLeft=-90000\r\n";
+    TTandemForm third(dialogs, settings);
+    EXPECT_EQ(third.frameGeometry().topLeft(), QPoint(10, 10));
+}
+
+TEST_F(ProjectCommandsTest, ASettingsFileThatCannotBeWrittenStillLetsTheWindowClose) {
+    const std::string settings = folder + "tandem.ini";
+    TTandemForm form(dialogs, settings);
+    form.show();
+    ::chmod(folder.c_str(), 0555);
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front().toStdString(),
+              "ui_tests|Unable to write to " + settings + ".");
+}
+
+}  // namespace
+}  // namespace tandem
+
+namespace tandem {
+namespace {
+
+TEST_F(ProjectCommandsTest, TheWindowAndTheCommandLineSaveTheSameBytes) {
+    TTandemForm form(dialogs);
+    form.move(10, 10);
+    form.SetOuterSize({982, 551});
+    form.Field(NumericField::Angle2)->SetValue(-20);
+    form.NaplavkaBox()->setChecked(true);
+    form.SaveProject(folder + "window.tnd");
+    const CliResult cli = RunCli("save --set Angle2=-20 --set Naplavka=1 -o " + folder + "cli.tnd");
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
+    EXPECT_EQ(ReadBytes(folder + "window.tnd"), ReadBytes(folder + "cli.tnd"));
+}
+
+}  // namespace
+}  // namespace tandem
