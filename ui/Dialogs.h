@@ -8,6 +8,7 @@
 
 #include "SheetFont.h"
 
+class QPrinter;
 class QWidget;
 
 namespace tandem {
@@ -37,6 +38,14 @@ class Dialogs {
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question with Yes (the default) and No (also Esc); true for Yes.
     virtual bool Confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // The picture-save dialog: its six file types, no default extension, no
+    // overwrite warning, the last chosen name offered again, a preview pane.
+    virtual std::optional<QString> SavePictureName(QWidget* parent) = 0;
+    // The print dialog, which chooses the printer (or a PDF file); true to print.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The page and printer setup; its answer is not needed.
+    virtual void SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 }  // namespace tandem

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include "FontColors.h"
@@ -153,6 +155,50 @@ bool QtDialogs::Confirm(QWidget* parent, const QString& title, const QString& te
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::SavePictureName(QWidget* parent) {
+    QFileDialog dialog(parent, "Записаь картинку в файл");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt separates a type's patterns by blanks.
+    dialog.setNameFilters({"All (*.dib *.bmp *.ico *.emf *.wmf)",
+                           "Device Independent Bitmap (*.dib)", "Bitmaps (*.bmp)", "Icons (*.ico)",
+                           "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)"});
+    if (!m_lastPictureName.isEmpty()) dialog.selectFile(m_lastPictureName);
+
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName("Preview");
+    preview->setFixedSize(160, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
+    }
+    QObject::connect(
+        &dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+            const QImage image(path);
+            preview->setPixmap(image.isNull() ? QPixmap()
+                                              : QPixmap::fromImage(image.scaled(
+                                                    preview->size(), Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation)));
+        });
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    m_lastPictureName = dialog.selectedFiles().front();
+    return m_lastPictureName;
+}
+
+bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
 }
 
 }  // namespace tandem

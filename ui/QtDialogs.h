@@ -16,6 +16,12 @@ class QtDialogs final : public Dialogs {
                                         const QString& folder) override;
     void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> SavePictureName(QWidget* parent) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    void SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+
+  private:
+    QString m_lastPictureName;
 };
 
 }  // namespace tandem

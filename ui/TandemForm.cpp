@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "FileNames.h"
 #include "FormProjectTarget.h"
 #include "PaintBox.h"
+#include "PictureOutput.h"
 #include "ProjectFile.h"
 #include "SettingsFile.h"
 #include "SpinEdit.h"
@@ -132,6 +134,7 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* pa
     move(10, 10);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     m_target = std::make_unique<FormProjectTarget>(*this);
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_filesPath = OwnFolder();
     FormCreate();
 }
@@ -234,8 +237,10 @@ void TTandemForm::BuildMenus() {
     connect(open, &QAction::triggered, this, [this] { Guarded([this] { OpenFileClick(); }); });
     connect(saveAs, &QAction::triggered, this, [this] { Guarded([this] { CloseFileClick(); }); });
     file->addSeparator()->setObjectName("N4");
-    item(file, "SetUpPrinter", "Настойка принтера");
-    item(file, "Print", "Печать");
+    QAction* setUp = item(file, "SetUpPrinter", "Настойка принтера");
+    QAction* print = item(file, "Print", "Печать");
+    connect(setUp, &QAction::triggered, this, [this] { Guarded([this] { SetUpPrinterClick(); }); });
+    connect(print, &QAction::triggered, this, [this] { Guarded([this] { PrintClick(); }); });
     file->addSeparator()->setObjectName("N7");
     QAction* exit = item(file, "ExitProgramm", "Выход");
     connect(exit, &QAction::triggered, this, [this] { Guarded([this] { ExitProgrammClick(); }); });
@@ -244,8 +249,10 @@ void TTandemForm::BuildMenus() {
     m_popupMenu->setObjectName("PopupMenu");
     item(m_popupMenu, "SaveToClipBoard", "Картинка");
     m_popupMenu->addSeparator()->setObjectName("N2");
-    item(m_popupMenu, "N3", "Сохранить в буфер");
-    item(m_popupMenu, "N8", "Записать в файл");
+    QAction* copy = item(m_popupMenu, "N3", "Сохранить в буфер");
+    QAction* save = item(m_popupMenu, "N8", "Записать в файл");
+    connect(copy, &QAction::triggered, this, [this] { Guarded([this] { N3Click(); }); });
+    connect(save, &QAction::triggered, this, [this] { Guarded([this] { N8Click(); }); });
     m_paintBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_paintBox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_popupMenu->popup(m_paintBox->mapToGlobal(at)); });
@@ -308,6 +315,29 @@ void TTandemForm::CloseFileClick() {
     SaveProject(target);
     setWindowTitle(shown);
     m_filesPath = FolderOf(target);
+}
+
+void TTandemForm::PrintClick() {
+    if (!m_dialogs.ChoosePrinter(this, *m_printer)) return;
+    const QImage snapshot = m_paintBox->Image();
+    // A drawing area without pixels has nothing to give.
+    if (snapshot.isNull()) return;
+    PrintSnapshot(*m_printer, snapshot);
+}
+
+void TTandemForm::SetUpPrinterClick() { m_dialogs.SetUpPrinter(this, *m_printer); }
+
+void TTandemForm::N3Click() {
+    const QImage snapshot = m_paintBox->Image();
+    if (!snapshot.isNull()) CopyToClipboard(snapshot);
+}
+
+void TTandemForm::N8Click() {
+    // The picture is the one on the screen now, before the dialog covers it.
+    const QImage snapshot = m_paintBox->Image();
+    const auto chosen = m_dialogs.SavePictureName(this);
+    if (!chosen || snapshot.isNull()) return;
+    WriteBmp(snapshot, chosen->toStdString());
 }
 
 void TTandemForm::LoadProject(const std::string& fileName) {

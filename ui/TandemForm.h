@@ -19,6 +19,7 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 
 namespace tandem {
 
@@ -53,6 +54,10 @@ class TTandemForm final : public QMainWindow {
     void ExitProgrammClick();
     void OpenFileClick();
     void CloseFileClick();
+    void PrintClick();
+    void SetUpPrinterClick();
+    void N3Click();
+    void N8Click();
     void LoadProject(const std::string& fileName);
     void SaveProject(const std::string& fileName);
 
@@ -91,6 +96,7 @@ class TTandemForm final : public QMainWindow {
     QMenu* m_popupMenu = nullptr;
     std::unique_ptr<FieldsDesignSource> m_source;
     std::unique_ptr<FormProjectTarget> m_target;
+    std::unique_ptr<QPrinter> m_printer;  // its settings hold for the whole run
     std::string m_settingsPath;
     std::string m_filesPath;
     QSize m_frameExtra;          // decorations around the window, once known

@@ -19,6 +19,11 @@ class FakeDialogs final : public Dialogs {
     std::optional<QString> fileName;  // what the file dialogs answer
     QStringList fileDialogs;          // "title|folder" of every file dialog shown
     bool confirmAnswer = false;
+    std::optional<QString> pictureName;  // what the picture-save dialog answers
+    int pictureDialogs = 0;
+    // The print dialog: prepares the printer and answers; Cancel when empty.
+    std::function<bool(QPrinter&)> printScript;
+    int setUpDialogs = 0;
 
     bool ChooseFont(QWidget*, SheetFont& font,
                     const std::function<void(const SheetFont&)>& apply) override {
@@ -44,6 +49,14 @@ class FakeDialogs final : public Dialogs {
         messages << title + "|" + text;
         return confirmAnswer;
     }
+    std::optional<QString> SavePictureName(QWidget*) override {
+        ++pictureDialogs;
+        return pictureName;
+    }
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+        return printScript ? printScript(printer) : false;
+    }
+    void SetUpPrinter(QWidget*, QPrinter&) override { ++setUpDialogs; }
 };
 
 }  // namespace tandem

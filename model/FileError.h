@@ -1,5 +1,6 @@
 #pragma once
-// A file the program could not write. Its text is the message the user sees.
+// A file, printer or clipboard the program could not use. Its text is the
+// message the user sees.
 
 #include <stdexcept>
 #include <string>

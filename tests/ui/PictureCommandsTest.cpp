@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPrinter>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "FakeDialogs.h"
+#include "PaintBox.h"
+#include "QtPrinters.h"
+#include "SpinEdit.h"
+#include "TandemForm.h"
+
+namespace tandem {
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PictureCommandsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        form.show();
+        form.Field(NumericField::Angle1)->SetValue(40);  // redraws at once
+    }
+    FakeDialogs dialogs;
+    TTandemForm form{dialogs};
+};
+
+TEST_F(PictureCommandsTest, TheSavedPictureIsTheDrawingAreaPixelForPixel) {
+    const std::string name = "/tmp/tandem-sheet.wmf";
+    std::remove(name.c_str());
+    dialogs.pictureName = QString::fromStdString(name);
+    form.N8Click();
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(name), "BMP"));
+    EXPECT_EQ(saved.size(), QSize(972, 363));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form.DrawingArea()->Image());
+    std::remove(name.c_str());
+
+    dialogs.pictureName.reset();  // cancelled: no file
+    form.N8Click();
+    EXPECT_FALSE(std::filesystem::exists(name));
+    EXPECT_EQ(dialogs.pictureDialogs, 2);
+}
+
+TEST_F(PictureCommandsTest, AnUnwritableNameIsReported) {
+    dialogs.pictureName = "/nonexistent-dir/p.bmp";
+    form.Guarded([&] { form.N8Click(); });
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front(), "ui_tests|Cannot create file /nonexistent-dir/p.bmp.");
+}
+
+TEST_F(PictureCommandsTest, TheClipboardReceivesTheSheet) {
+    QApplication::clipboard()->setText("before");
+    form.N3Click();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              form.DrawingArea()->Image());
+}
+
+TEST_F(PictureCommandsTest, PrintingToAPdfFileAndCancelling) {
+    const std::string pdf = "/tmp/tandem-form-print.pdf";
+    std::remove(pdf.c_str());
+    form.PrintClick();  // no script: the dialog is cancelled
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    dialogs.printScript = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        return true;
+    };
+    form.PrintClick();
+    const std::string bytes = Slurp(pdf);
+    EXPECT_TRUE(bytes.starts_with("%PDF"));
+    EXPECT_NE(bytes.find("/Width 972"), std::string::npos);
+    std::remove(pdf.c_str());
+
+    form.SetUpPrinterClick();
+    EXPECT_EQ(dialogs.setUpDialogs, 1);
+}
+
+}  // namespace
+}  // namespace tandem
