@@ -12,18 +12,24 @@ PaintBox::PaintBox(DesignSource& source, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PaintBox::Redraw() {
+void PaintBox::Render() {
     if (m_image.size() != size()) {
         m_image = QImage(size(), QImage::Format_RGB32);
         m_image.fill(Qt::white);
         m_surface.ResetClip();
     }
     DrawScheme(m_surface, m_source, m_separator);
+}
+
+void PaintBox::Redraw() {
+    Render();
     update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
-    Redraw();
+    // A paint redraws the sheet too; asking for another paint here would
+    // never end.
+    Render();
     QPainter painter(this);
     painter.drawImage(0, 0, m_image);
 }

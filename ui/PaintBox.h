@@ -36,6 +36,8 @@ class PaintBox final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void Render();  // the sheet into the image, at the area's size
+
     DesignSource& m_source;
     QImage m_image;
     RasterSurface m_surface;

@@ -352,9 +352,13 @@ void TTandemForm::SetOuterSize(const QSize& outer) { resize(outer - m_frameExtra
 
 void TTandemForm::FormCreate() {
     if (m_settingsPath.empty()) return;
+    const QSize designed = OuterSize();
     LoadSettingsFile(m_settingsPath, *m_target, OwnFolder());
     KeepOnSomeScreen();
-    m_placementToRestore = QRect(frameGeometry().topLeft(), OuterSize());
+    // A size from the file is the outer frame's; it is applied again once the
+    // decorations are known. Without one the window keeps its designed size.
+    if (OuterSize() != designed)
+        m_placementToRestore = QRect(frameGeometry().topLeft(), OuterSize());
 }
 
 void TTandemForm::KeepOnSomeScreen() {

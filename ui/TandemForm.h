@@ -99,7 +99,7 @@ class TTandemForm final : public QMainWindow {
     std::unique_ptr<QPrinter> m_printer;  // its settings hold for the whole run
     std::string m_settingsPath;
     std::string m_filesPath;
-    QSize m_frameExtra;          // decorations around the window, once known
+    QSize m_frameExtra{0, 0};    // decorations around the window, once known
     QRect m_placementToRestore;  // from the settings, applied again once shown
     SheetFont m_fontDialogFont;  // the dialog's own font, kept between openings
 };

@@ -138,6 +138,9 @@ TEST_F(ProjectCommandsTest, SettingsKeepThePlaceAndTheFolderFromRunToRun) {
     {
         TTandemForm first(dialogs, settings);
         EXPECT_EQ(first.frameGeometry().topLeft(), QPoint(10, 10));
+        first.show();
+        QTest::qWait(20);
+        EXPECT_EQ(first.DrawingArea()->size(), QSize(972, 363));
         first.SetFilesPath("/some/where/");
         first.move(200, 150);
         first.close();
@@ -150,12 +153,22 @@ TEST_F(ProjectCommandsTest, SettingsKeepThePlaceAndTheFolderFromRunToRun) {
     TTandemForm second(dialogs, settings);
     EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(200, 150));
     EXPECT_EQ(second.FilesPath(), "/some/where/");
+    // Run after run, the window keeps its size.
+    second.show();
+    QTest::qWait(20);
+    EXPECT_EQ(second.DrawingArea()->size(), QSize(972, 363));
+    second.close();
+    TTandemForm third(dialogs, settings);
+    third.show();
+    QTest::qWait(20);
+    EXPECT_EQ(third.DrawingArea()->size(), QSize(972, 363));
+    third.close();
 
     // A place off every screen comes back to the corner.
     std::ofstream(settings, std::ios::trunc)
         << "[Main_Form_Position]\r\nTop=50000\r\nLeft=-90000\r\n";
-    TTandemForm third(dialogs, settings);
-    EXPECT_EQ(third.frameGeometry().topLeft(), QPoint(10, 10));
+    TTandemForm lost(dialogs, settings);
+    EXPECT_EQ(lost.frameGeometry().topLeft(), QPoint(10, 10));
 }
 
 TEST_F(ProjectCommandsTest, ASettingsFileThatCannotBeWrittenStillLetsTheWindowClose) {

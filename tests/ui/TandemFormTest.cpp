@@ -175,6 +175,25 @@ TEST_F(TandemFormTest, AHandlerErrorIsShownAndTheWindowLivesOn) {
     EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
 }
 
+// Counts the paints of one widget.
+class PaintCounter final : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(TandemFormTest, APaintDoesNotAskForAnotherPaint) {
+    PaintCounter counter;
+    form.DrawingArea()->installEventFilter(&counter);
+    form.DrawingArea()->update();
+    QTest::qWait(200);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 3);
+}
+
 TEST_F(TandemFormTest, ExitClosesTheWindow) {
     form.findChild<QAction*>("ExitProgramm")->trigger();
     EXPECT_FALSE(form.isVisible());
