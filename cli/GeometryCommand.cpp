@@ -43,10 +43,10 @@ void WriteDesign(const DesignParameters& design, std::ostream& out) {
         first = false;
     };
     // Record order: Naplavka stands after Q.
-    for (const auto& spec : NumericFields()) {
-        key(std::string(spec.name).c_str());
-        out << Value(design, spec.field);
-        if (spec.field == NumericField::Q) {
+    for (const auto& info : NumericFields()) {
+        key(std::string(info.name).c_str());
+        out << Value(design, info.field);
+        if (info.field == NumericField::Q) {
             key("Naplavka");
             out << (design.Naplavka ? "true" : "false");
         }

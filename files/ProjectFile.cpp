@@ -33,7 +33,7 @@ constexpr std::array<NumericField, kNumericFieldCount> kFileOrder{
 
 constexpr std::size_t kMaxFontName = 31;
 
-std::string Key(NumericField field) { return std::string(Spec(field).control); }
+std::string Key(NumericField field) { return std::string(FieldInfo(field).control); }
 
 // The first `count` characters of a UTF-8 text.
 std::string FirstCharacters(const std::string& utf8, std::size_t count) {

@@ -46,7 +46,7 @@ class ProjectState final : public ProjectTarget {
     bool Naplavka() const override { return m_design.Naplavka(); }
     void SetNaplavka(bool on) override { m_design.SetNaplavka(on); }
     int32_t FieldValue(NumericField field) const override {
-        return ReadFieldValue(m_design.Text(field), Spec(field).limits);
+        return ReadFieldValue(m_design.Text(field), FieldInfo(field).limits);
     }
     void SetFieldValue(NumericField field, int32_t value) override {
         m_design.SetValue(field, value);

@@ -7,7 +7,7 @@ namespace {
 using DP = DesignParameters;
 using NF = NumericField;
 
-constexpr std::array<NumericFieldSpec, kNumericFieldCount> kFields{{
+constexpr std::array<NumericFieldInfo, kNumericFieldCount> kFields{{
     {NF::CT, "CT", "CTSpinEdit", {1, 10000, 10, 5}, 3260, &DP::CT},
     {NF::DHeight, "DHeight", "DHeightSpinEdit", {1, 1000, 1, 4}, 12, &DP::DHeight},
     {NF::Q, "Q", "QSpinEdit", {1, 1000, 1, 4}, 4, &DP::Q},
@@ -29,21 +29,21 @@ constexpr std::array<NumericFieldSpec, kNumericFieldCount> kFields{{
 
 }  // namespace
 
-std::span<const NumericFieldSpec, kNumericFieldCount> NumericFields() { return kFields; }
+std::span<const NumericFieldInfo, kNumericFieldCount> NumericFields() { return kFields; }
 
-const NumericFieldSpec& Spec(NumericField field) {
+const NumericFieldInfo& FieldInfo(NumericField field) {
     return kFields[static_cast<std::size_t>(field)];
 }
 
 std::optional<NumericField> NumericFieldByName(std::string_view name) {
-    for (const auto& spec : kFields) {
-        if (spec.name == name) return spec.field;
+    for (const auto& info : kFields) {
+        if (info.name == name) return info.field;
     }
     return std::nullopt;
 }
 
 int32_t Value(const DesignParameters& design, NumericField field) {
-    return design.*(Spec(field).member);
+    return design.*(FieldInfo(field).member);
 }
 
 }  // namespace tandem

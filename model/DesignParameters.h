@@ -63,7 +63,7 @@ enum class NumericField {
 
 inline constexpr std::size_t kNumericFieldCount = 17;
 
-struct NumericFieldSpec {
+struct NumericFieldInfo {
     NumericField field;
     std::string_view name;     // the record's name, e.g. "CT"
     std::string_view control;  // the input's name, e.g. "CTSpinEdit"
@@ -73,8 +73,8 @@ struct NumericFieldSpec {
 };
 
 // Every integer field in record order.
-std::span<const NumericFieldSpec, kNumericFieldCount> NumericFields();
-const NumericFieldSpec& Spec(NumericField field);
+std::span<const NumericFieldInfo, kNumericFieldCount> NumericFields();
+const NumericFieldInfo& FieldInfo(NumericField field);
 std::optional<NumericField> NumericFieldByName(std::string_view name);
 
 int32_t Value(const DesignParameters& design, NumericField field);

@@ -3,8 +3,8 @@
 namespace tandem {
 
 DesignTexts::DesignTexts() : m_pepName(kDefaultPEPName) {
-    for (const auto& spec : NumericFields()) {
-        m_texts[static_cast<std::size_t>(spec.field)] = std::to_string(spec.defaultValue);
+    for (const auto& info : NumericFields()) {
+        m_texts[static_cast<std::size_t>(info.field)] = std::to_string(info.defaultValue);
     }
 }
 
@@ -22,25 +22,25 @@ void DesignTexts::Replace(NumericField field, std::string text) {
 void DesignTexts::Type(NumericField field, std::string text) { Replace(field, std::move(text)); }
 
 bool DesignTexts::SetValue(NumericField field, int64_t value) {
-    auto update = SetFieldValue(Text(field), value, Spec(field).limits);
+    auto update = SetFieldValue(Text(field), value, FieldInfo(field).limits);
     if (update.changed) Replace(field, std::move(update.text));
     return update.changed;
 }
 
 void DesignTexts::Step(NumericField field, bool up) {
-    auto update = StepField(Text(field), up, Spec(field).limits);
+    auto update = StepField(Text(field), up, FieldInfo(field).limits);
     if (update.changed) Replace(field, std::move(update.text));
 }
 
 void DesignTexts::Commit(NumericField field) {
-    auto update = CommitField(Text(field), Spec(field).limits);
+    auto update = CommitField(Text(field), FieldInfo(field).limits);
     if (update.changed) Replace(field, std::move(update.text));
 }
 
 DesignParameters DesignTexts::ReadDesign() {
     DesignParameters design;
-    for (const auto& spec : NumericFields()) {
-        design.*(spec.member) = ReadFieldValue(Text(spec.field), spec.limits);
+    for (const auto& info : NumericFields()) {
+        design.*(info.member) = ReadFieldValue(Text(info.field), info.limits);
     }
     design.Naplavka = m_naplavka;
     design.PEPName = m_pepName;

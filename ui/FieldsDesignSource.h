@@ -21,8 +21,8 @@ class FieldsDesignSource final : public DesignSource {
 
     DesignParameters ReadDesign() override {
         DesignParameters design;
-        for (const auto& spec : NumericFields()) {
-            design.*(spec.member) = m_fields[static_cast<std::size_t>(spec.field)]->Value();
+        for (const auto& info : NumericFields()) {
+            design.*(info.member) = m_fields[static_cast<std::size_t>(info.field)]->Value();
         }
         design.Naplavka = m_naplavka->isChecked();
         design.PEPName = m_name->text().toStdString();

@@ -142,9 +142,9 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* pa
 TTandemForm::~TTandemForm() = default;
 
 SpinEdit* TTandemForm::AddField(NumericField field, QWidget* parent, int x, int y, int width) {
-    const NumericFieldSpec& spec = Spec(field);
-    auto* edit = new SpinEdit(spec.limits, spec.defaultValue, parent);
-    edit->setObjectName(QString::fromUtf8(spec.control.data(), spec.control.size()));
+    const NumericFieldInfo& info = FieldInfo(field);
+    auto* edit = new SpinEdit(info.limits, info.defaultValue, parent);
+    edit->setObjectName(QString::fromUtf8(info.control.data(), info.control.size()));
     edit->setGeometry(x, y, width, 22);
     m_fields[static_cast<std::size_t>(field)] = edit;
     return edit;

@@ -70,8 +70,8 @@ TEST_F(ProjectFileTest, ASavedProjectLoadsBackWhole) {
     EXPECT_EQ(loaded.FontColor(), 255);
     EXPECT_EQ(loaded.PEPName(), "\"ПЭП\"");  // blanks at the ends are lost, quotes kept
     EXPECT_TRUE(loaded.Naplavka());
-    for (const auto& spec : NumericFields()) {
-        EXPECT_EQ(loaded.FieldValue(spec.field), saved.FieldValue(spec.field)) << spec.name;
+    for (const auto& info : NumericFields()) {
+        EXPECT_EQ(loaded.FieldValue(info.field), saved.FieldValue(info.field)) << info.name;
     }
 }
 

@@ -9,11 +9,11 @@ TEST(DesignTexts, DefaultsAgreeWithTheFieldTable) {
     DesignTexts texts;
     const DesignParameters read = texts.ReadDesign();
     const DesignParameters record;
-    for (const auto& spec : NumericFields()) {
-        EXPECT_EQ(Value(read, spec.field), spec.defaultValue) << spec.name;
-        EXPECT_EQ(Value(record, spec.field), spec.defaultValue) << spec.name;
-        EXPECT_GE(spec.defaultValue, spec.limits.minValue) << spec.name;
-        EXPECT_LE(spec.defaultValue, spec.limits.maxValue) << spec.name;
+    for (const auto& info : NumericFields()) {
+        EXPECT_EQ(Value(read, info.field), info.defaultValue) << info.name;
+        EXPECT_EQ(Value(record, info.field), info.defaultValue) << info.name;
+        EXPECT_GE(info.defaultValue, info.limits.minValue) << info.name;
+        EXPECT_LE(info.defaultValue, info.limits.maxValue) << info.name;
     }
     EXPECT_FALSE(read.Naplavka);
     EXPECT_EQ(read.PEPName, "П122-5,0-14*14");
@@ -44,7 +44,7 @@ TEST(DesignTexts, ChangeEventsFollowRealChangesOnly) {
 TEST(DesignTexts, FieldNamesResolve) {
     EXPECT_EQ(NumericFieldByName("HousingShift"), NumericField::HousingShift);
     EXPECT_EQ(NumericFieldByName("ShiftSpinEdit"), std::nullopt);
-    EXPECT_EQ(Spec(NumericField::HousingShift).control, "ShiftSpinEdit");
+    EXPECT_EQ(FieldInfo(NumericField::HousingShift).control, "ShiftSpinEdit");
 }
 
 }  // namespace

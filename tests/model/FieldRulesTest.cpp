@@ -35,20 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"0x", std::nullopt}, ParseCase{"-$1F", std::nullopt},
                     ParseCase{"$1G", std::nullopt}, ParseCase{"5 мм", std::nullopt}));
 
-const FieldLimits kAngle = Spec(NumericField::Angle1).limits;
+const FieldLimits kAngle = FieldInfo(NumericField::Angle1).limits;
 
 TEST(FieldRules, ReadingNeverClampsAndRefusedTextReadsAsMinValue) {
     EXPECT_EQ(ReadFieldValue("99", kAngle), 99);
     EXPECT_EQ(ReadFieldValue("", kAngle), -89);
     EXPECT_EQ(ReadFieldValue("-", kAngle), -89);
-    EXPECT_EQ(ReadFieldValue("", Spec(NumericField::Scale).limits), 2);
-    EXPECT_EQ(ReadFieldValue("", Spec(NumericField::L).limits), 0);
+    EXPECT_EQ(ReadFieldValue("", FieldInfo(NumericField::Scale).limits), 2);
+    EXPECT_EQ(ReadFieldValue("", FieldInfo(NumericField::L).limits), 0);
 }
 
 TEST(FieldRules, SettingClampsAndReportsOnlyARealChange) {
-    const auto f = Spec(NumericField::F).limits;
+    const auto f = FieldInfo(NumericField::F).limits;
     EXPECT_EQ(SetFieldValue("5000", 20000, f).text, "10000");
-    EXPECT_EQ(SetFieldValue("2", -5, Spec(NumericField::Net).limits).text, "1");
+    EXPECT_EQ(SetFieldValue("2", -5, FieldInfo(NumericField::Net).limits).text, "1");
     const auto same = SetFieldValue("5000", 5000, f);
     EXPECT_FALSE(same.changed);
     // Same value, other text: the field's text is rewritten in plain decimal.
@@ -61,11 +61,11 @@ TEST(FieldRules, SteppingStopsAtTheEndsAndStartsFromMinValue) {
     EXPECT_EQ(StepField("-9", false, kAngle).text, "-10");  // longer than typing allows
     EXPECT_EQ(StepField("-89", false, kAngle).text, "-89");
     EXPECT_FALSE(StepField("-89", false, kAngle).changed);
-    EXPECT_EQ(StepField("-99", false, Spec(NumericField::HousingShift).limits).text, "-100");
-    EXPECT_EQ(StepField("", true, Spec(NumericField::CT).limits).text, "11");
-    const auto atMax = StepField("10000", true, Spec(NumericField::CT).limits);
+    EXPECT_EQ(StepField("-99", false, FieldInfo(NumericField::HousingShift).limits).text, "-100");
+    EXPECT_EQ(StepField("", true, FieldInfo(NumericField::CT).limits).text, "11");
+    const auto atMax = StepField("10000", true, FieldInfo(NumericField::CT).limits);
     EXPECT_FALSE(atMax.changed);
-    EXPECT_EQ(StepField("2147483647", true, Spec(NumericField::CT).limits).text, "10000");
+    EXPECT_EQ(StepField("2147483647", true, FieldInfo(NumericField::CT).limits).text, "10000");
 }
 
 TEST(FieldRules, CommittingSetsOnlyAnIntegerOutsideTheRange) {

@@ -74,8 +74,8 @@ TEST_F(ProjectCommandsTest, SavedProjectOpensAgainWithEveryFieldTheFontAndTheCap
     EXPECT_EQ(dialogs.fileDialogs.back().toStdString(), "Открыть проект|" + start);
     EXPECT_EQ(opening.windowTitle().toStdString(), saved);
     EXPECT_EQ(opening.FilesPath(), folder);
-    for (const auto& spec : NumericFields()) {
-        EXPECT_EQ(opening.Field(spec.field)->Text(), saving.Field(spec.field)->Text()) << spec.name;
+    for (const auto& info : NumericFields()) {
+        EXPECT_EQ(opening.Field(info.field)->Text(), saving.Field(info.field)->Text()) << info.name;
     }
     EXPECT_TRUE(opening.NaplavkaBox()->isChecked());
     EXPECT_EQ(opening.NameEdit()->text(), "ПЭП-7");

@@ -22,8 +22,8 @@ class SpinEditTest : public testing::Test {
     void SetUp() override {
         SetBeepHook([this] { ++beeps; });
         auto* layout = new QVBoxLayout(&window);
-        angle = new SpinEdit(Spec(NumericField::Angle1).limits, 30, &window);
-        other = new SpinEdit(Spec(NumericField::CT).limits, 3260, &window);
+        angle = new SpinEdit(FieldInfo(NumericField::Angle1).limits, 30, &window);
+        other = new SpinEdit(FieldInfo(NumericField::CT).limits, 3260, &window);
         layout->addWidget(angle);
         layout->addWidget(other);
         window.show();
