@@ -168,6 +168,7 @@ std::optional<QString> QtDialogs::SavePictureName(QWidget* parent) {
                            "Device Independent Bitmap (*.dib)", "Bitmaps (*.bmp)", "Icons (*.ico)",
                            "Enhanced Metafiles (*.emf)", "Metafiles (*.wmf)"});
     if (!m_lastPictureName.isEmpty()) dialog.selectFile(m_lastPictureName);
+    dialog.resize(760, 420);
 
     auto* preview = new QLabel(&dialog);
     preview->setObjectName("Preview");

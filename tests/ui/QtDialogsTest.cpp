@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "QtDialogs.h"
+#include "QtPrinters.h"
 
 namespace tandem {
 namespace {
@@ -37,7 +40,7 @@ TEST(QtDialogs, FontDialogAppliesWithItsColourAndKeepsTheRequestedFace) {
         bigger.setPointSize(12);
         dialog->setCurrentFont(bigger);
         apply->click();
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_TRUE(
         dialogs.ChooseFont(nullptr, font, [&](const SheetFont& f) { applied.push_back(f); }));
@@ -58,6 +61,39 @@ TEST(QtDialogs, CancelledFontDialogReportsIt) {
     QTimer::singleShot(0, [] { OpenFontDialog()->reject(); });
     EXPECT_FALSE(dialogs.ChooseFont(nullptr, font, [](const SheetFont&) {}));
     EXPECT_EQ(font, SheetFont{});
+}
+
+QFileDialog* OpenFileDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+TEST(QtDialogs, PictureDialogOffersItsTypesAndTheLastName) {
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        QFileDialog* dialog = OpenFileDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Записаь картинку в файл");
+        EXPECT_EQ(dialog->nameFilters().size(), 6);
+        EXPECT_EQ(dialog->selectedNameFilter(), "All (*.dib *.bmp *.ico *.emf *.wmf)");
+        EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_NE(dialog->findChild<QLabel*>("Preview"), nullptr);
+        dialog->selectFile("/tmp/sheet-picture");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.SavePictureName(nullptr), "/tmp/sheet-picture");
+    QTimer::singleShot(0, [] {
+        QFileDialog* dialog = OpenFileDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedFiles().value(0), "/tmp/sheet-picture");
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.SavePictureName(nullptr), std::nullopt);
 }
 
 }  // namespace
