@@ -34,6 +34,13 @@ std::string FoldCase(std::string_view name) {
     return folded;
 }
 
+std::optional<std::string> SectionHeaderName(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    return FoldCase(Trim(line.substr(1, line.find(']') - 1)));
+}
+
 void IniSections::Add(std::string_view section, std::string key, std::string value) {
     auto& keys = m_sections[FoldCase(section)];
     if (keys.size() >= kMaxKeysPerSection) return;
@@ -78,11 +85,8 @@ IniSections ReadIniSections(const std::string& path,
 
     const auto takeLine = [&](std::string_view line) {
         while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::string_view trimmed = Trim(line);
-        if (!trimmed.empty() && trimmed.front() == '[') {
-            const auto close = trimmed.find(']');
-            const std::string name = FoldCase(Trim(trimmed.substr(
-                1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        if (const auto header = SectionHeaderName(line)) {
+            const std::string& name = *header;
             const bool isWanted = std::find(wanted.begin(), wanted.end(), name) != wanted.end();
             const bool repeat = std::find(seen.begin(), seen.end(), name) != seen.end();
             inWanted = isWanted && !repeat;

@@ -43,4 +43,8 @@ IniSections ReadIniSections(const std::string& path,
 // Lower case for ASCII letters, as section and key names are compared.
 std::string FoldCase(std::string_view name);
 
+// The folded name of a section header line ("[name]", blanks allowed around
+// it and the name), or nothing for any other line.
+std::optional<std::string> SectionHeaderName(std::string_view line);
+
 }  // namespace tandem

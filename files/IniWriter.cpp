@@ -66,18 +66,6 @@ class Output {
     bool m_lineHasText = false;
 };
 
-// The folded name of a section header line, or nothing for any other line.
-std::optional<std::string> HeaderName(std::string_view line) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line.front() != '[') return std::nullopt;
-    line.remove_prefix(1);
-    line = line.substr(0, line.find(']'));
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    return FoldCase(line);
-}
-
 // Copies `in` to `out` without the erased sections.
 bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& out) {
     std::string head;
@@ -85,7 +73,7 @@ bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& 
     bool keep = true;
     bool erasing = false;
     const auto decide = [&] {
-        if (const auto name = HeaderName(head)) {
+        if (const auto name = SectionHeaderName(head)) {
             erasing = std::find(erased.begin(), erased.end(), *name) != erased.end();
         }
         keep = !erasing;

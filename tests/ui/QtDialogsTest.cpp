@@ -15,14 +15,19 @@
 namespace tandem {
 namespace {
 
-QFontDialog* OpenFontDialog() {
+// The dialog of that kind that is open now.
+template <typename Dialog>
+Dialog* OpenDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFontDialog*>(widget); dialog && dialog->isVisible()) {
+        if (auto* dialog = qobject_cast<Dialog*>(widget); dialog && dialog->isVisible()) {
             return dialog;
         }
     }
     return nullptr;
 }
+
+QFontDialog* OpenFontDialog() { return OpenDialog<QFontDialog>(); }
+QFileDialog* OpenFileDialog() { return OpenDialog<QFileDialog>(); }
 
 TEST(QtDialogs, FontDialogAppliesWithItsColourAndKeepsTheRequestedFace) {
     QtDialogs dialogs;
@@ -61,15 +66,6 @@ TEST(QtDialogs, CancelledFontDialogReportsIt) {
     QTimer::singleShot(0, [] { OpenFontDialog()->reject(); });
     EXPECT_FALSE(dialogs.ChooseFont(nullptr, font, [](const SheetFont&) {}));
     EXPECT_EQ(font, SheetFont{});
-}
-
-QFileDialog* OpenFileDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
-            return dialog;
-        }
-    }
-    return nullptr;
 }
 
 TEST(QtDialogs, PictureDialogOffersItsTypesAndTheLastName) {
