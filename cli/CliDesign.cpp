@@ -1,6 +1,5 @@
 #include "CliDesign.h"
 
-#include <unistd.h>
 
 #include <filesystem>
 
