@@ -1,6 +1,5 @@
 #include "CliDesign.h"
 
-
 #include <filesystem>
 
 #include "FileNames.h"

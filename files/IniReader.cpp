@@ -108,22 +108,17 @@ IniSections ReadIniSections(const std::string& path,
 
     std::string line;
     bool overlong = false;  // the rest of this line is skipped
-    std::vector<char> block(1 << 16);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const std::size_t got = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = block[i];
-            if (c == '\n') {
-                takeLine(line);
-                line.clear();
-                overlong = false;
-            } else if (!overlong) {
-                line += c;
-                overlong = line.size() >= kLineCap;
-            }
+    ForEachByte(in, [&](char c) {
+        if (c == '\n') {
+            takeLine(line);
+            line.clear();
+            overlong = false;
+        } else if (!overlong) {
+            line += c;
+            overlong = line.size() >= kLineCap;
         }
-    }
+        return true;
+    });
     if (!line.empty()) takeLine(line);
     return result;
 }

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <istream>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tandem {
 
@@ -42,6 +44,21 @@ IniSections ReadIniSections(const std::string& path,
 
 // Lower case for ASCII letters, as section and key names are compared.
 std::string FoldCase(std::string_view name);
+
+// Feeds every byte of `in` to `take`, in blocks, until the end or until
+// `take` returns false; false when it stopped early or the stream failed.
+template <typename Take>
+bool ForEachByte(std::istream& in, Take&& take) {
+    std::vector<char> block(1 << 16);
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < got; ++i) {
+            if (!take(block[i])) return false;
+        }
+    }
+    return !in.bad();
+}
 
 // The folded name of a section header line ("[name]", blanks allowed around
 // it and the name), or nothing for any other line.

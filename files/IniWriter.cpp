@@ -80,25 +80,20 @@ bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& 
         decided = true;
         return !keep || out.Put(head);
     };
-    std::vector<char> block(1 << 16);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const std::size_t got = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = block[i];
-            if (!decided) {
-                head += c;
-                if ((c == '\n' || head.size() >= kHeadCap) && !decide()) return false;
-            } else if (keep && !out.Put(std::string_view(&c, 1))) {
-                return false;
-            }
-            if (c == '\n') {
-                head.clear();
-                decided = false;
-            }
+    const bool copied = ForEachByte(in, [&](char c) {
+        if (!decided) {
+            head += c;
+            if ((c == '\n' || head.size() >= kHeadCap) && !decide()) return false;
+        } else if (keep && !out.Put(std::string_view(&c, 1))) {
+            return false;
         }
-    }
-    if (in.bad()) return false;
+        if (c == '\n') {
+            head.clear();
+            decided = false;
+        }
+        return true;
+    });
+    if (!copied) return false;
     return decided || head.empty() || decide();
 }
 

@@ -7,18 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestFiles.h"
+
 namespace tandem {
-
-namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 CliResult RunCli(const std::string& arguments) {
     char dir[] = "/tmp/tandem-cli-test-XXXXXX";
@@ -28,7 +19,7 @@ CliResult RunCli(const std::string& arguments) {
     const std::string command =
         std::string(TANDEM_CLI_PATH) + " " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
-    CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
     std::remove(out.c_str());
     std::remove(err.c_str());
     rmdir(dir);

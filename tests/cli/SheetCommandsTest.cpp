@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "TestFiles.h"
 
 namespace tandem {
 namespace {
@@ -74,11 +75,6 @@ TEST(RenderCommand, RefusesOtherEndingsAndUnwritablePlaces) {
 namespace tandem {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(ProjectOption, LoadsBeforeTheSetsAndReportsWhatItRead) {
     const std::string path = "/tmp/tandem-cli-project.tnd";
     std::ofstream(path, std::ios::binary)
@@ -104,7 +100,7 @@ TEST(SaveCommand, WritesTheProjectAndKeepsOtherSections) {
     std::ofstream(path, std::ios::binary) << "[Mine]\r\nx=1\r\n[Project]\r\nCTSpinEdit=1\r\n";
     const CliResult result = RunCli("save --set CT=99999 --set 'PEPName=Обозн' -o " + path);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string bytes = Slurp(path);
+    const std::string bytes = ReadBytes(path);
     EXPECT_TRUE(bytes.starts_with("[Mine]\r\nx=1\r\n\r\n[Options]\r\nFilesPath=")) << bytes;
     EXPECT_NE(bytes.find("\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n"),
               std::string::npos);

@@ -8,14 +8,10 @@
 
 #include "FileError.h"
 #include "PictureOutput.h"
+#include "TestFiles.h"
 
 namespace tandem {
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 uint32_t U32(const std::string& b, std::size_t at) {
     const auto u = [&](std::size_t k) {
@@ -47,7 +43,7 @@ TEST(WriteBmp, AnyNameGetsAnUncompressed24BitBmpOfThePixels) {
     const QImage image = Sample(13, 7);  // rows of 39 bytes, padded to 40
     for (const std::string name : {"/tmp/tandem-picture.wmf", "/tmp/tandem-picture"}) {
         WriteBmp(image, name);
-        const std::string bytes = Slurp(name);
+        const std::string bytes = ReadBytes(name);
         ASSERT_GE(bytes.size(), 54u);
         EXPECT_EQ(bytes.substr(0, 2), "BM");
         EXPECT_EQ(U32(bytes, 2), bytes.size());
@@ -88,7 +84,7 @@ TEST(PrintSnapshot, APdfPageHoldsThePicture) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf));
     PrintSnapshot(printer, Sample(972, 363));
-    const std::string bytes = Slurp(pdf);
+    const std::string bytes = ReadBytes(pdf);
     EXPECT_TRUE(bytes.starts_with("%PDF"));
     EXPECT_NE(bytes.find("/Width 972"), std::string::npos);
     EXPECT_NE(bytes.find("/Height 363"), std::string::npos);

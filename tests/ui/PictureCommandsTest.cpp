@@ -13,14 +13,10 @@
 #include "QtPrinters.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
+#include "TestFiles.h"
 
 namespace tandem {
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class PictureCommandsTest : public testing::Test {
   protected:
@@ -75,7 +71,7 @@ TEST_F(PictureCommandsTest, PrintingToAPdfFileAndCancelling) {
         return true;
     };
     form.PrintClick();
-    const std::string bytes = Slurp(pdf);
+    const std::string bytes = ReadBytes(pdf);
     EXPECT_TRUE(bytes.starts_with("%PDF"));
     EXPECT_NE(bytes.find("/Width 972"), std::string::npos);
     std::remove(pdf.c_str());

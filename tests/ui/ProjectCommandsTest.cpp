@@ -16,16 +16,10 @@
 #include "QtPrinters.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
+#include "TestFiles.h"
 
 namespace tandem {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class ProjectCommandsTest : public testing::Test {
   protected:
