@@ -1,7 +1,5 @@
 #include "CliDesign.h"
 
-#include <filesystem>
-
 #include "FileNames.h"
 
 namespace tandem {
@@ -22,17 +20,6 @@ void ApplySets(const CliOptions& options, DesignTexts& design) {
         }
     }
 }
-
-namespace {
-
-// The program's own folder, with its trailing "/".
-std::string OwnFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("./") : self.parent_path().string() + "/";
-}
-
-}  // namespace
 
 ProjectState StateFromOptions(const CliOptions& options) {
     ProjectState state(OwnFolder());

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 namespace tandem {
 
 std::string FolderOf(const std::string& fileName) {
@@ -15,6 +17,12 @@ std::string ReplaceExtension(const std::string& fileName, const std::string& ext
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? fileName.substr(0, dot) : fileName) + extension;
+}
+
+std::string OwnFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("./") : self.parent_path().string() + "/";
 }
 
 bool FileExists(const std::string& fileName) {

@@ -11,6 +11,8 @@ std::string FolderOf(const std::string& fileName);
 // Cuts the name at its last "." when that comes after the last "/", then
 // appends `extension` (which includes its ".").
 std::string ReplaceExtension(const std::string& fileName, const std::string& extension);
+// The folder of the running program, with its trailing "/".
+std::string OwnFolder();
 // Whether the file can be found and is not a folder.
 bool FileExists(const std::string& fileName);
 

@@ -37,9 +37,6 @@ namespace tandem {
 namespace {
 
 constexpr int kTopPanelHeight = 113;
-
-// The program's own folder, with its trailing "/".
-std::string OwnFolder() { return QCoreApplication::applicationDirPath().toStdString() + "/"; }
 constexpr int kBottomPanelHeight = 27;
 
 QFrame* Panel(QWidget* parent, const char* name) {
@@ -121,15 +118,11 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* pa
     BuildMenus();
 
     for (SpinEdit* field : m_fields) {
-        connect(field, &SpinEdit::changed, this,
-                [this] { Guarded([this] { DXPaintBoxClick(); }); });
+        connect(field, &SpinEdit::changed, this, Handler(&TTandemForm::DXPaintBoxClick));
     }
-    connect(m_qCheckBox, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { DXPaintBoxClick(); }); });
-    connect(m_nameEdit, &QLineEdit::textChanged, this,
-            [this] { Guarded([this] { DXPaintBoxClick(); }); });
-    connect(m_paintBox, &PaintBox::clicked, this,
-            [this] { Guarded([this] { DXPaintBoxClick(); }); });
+    connect(m_qCheckBox, &QCheckBox::toggled, this, Handler(&TTandemForm::DXPaintBoxClick));
+    connect(m_nameEdit, &QLineEdit::textChanged, this, Handler(&TTandemForm::DXPaintBoxClick));
+    connect(m_paintBox, &PaintBox::clicked, this, Handler(&TTandemForm::DXPaintBoxClick));
 
     move(10, 10);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -220,8 +213,7 @@ void TTandemForm::BuildBottomPanel(QWidget* panel) {
     fontButton->setIcon(FontButtonIcon());
     fontButton->setIconSize(QSize(16, 16));
     fontButton->setGeometry(664, 4, 23, 22);
-    connect(fontButton, &QToolButton::clicked, this,
-            [this] { Guarded([this] { FontSpeedButtonClick(); }); });
+    connect(fontButton, &QToolButton::clicked, this, Handler(&TTandemForm::FontSpeedButtonClick));
 }
 
 void TTandemForm::BuildMenus() {
@@ -234,16 +226,16 @@ void TTandemForm::BuildMenus() {
     };
     QAction* open = item(file, "OpenFile", "Открыть");
     QAction* saveAs = item(file, "CloseFile", "Сохранить как...");
-    connect(open, &QAction::triggered, this, [this] { Guarded([this] { OpenFileClick(); }); });
-    connect(saveAs, &QAction::triggered, this, [this] { Guarded([this] { CloseFileClick(); }); });
+    connect(open, &QAction::triggered, this, Handler(&TTandemForm::OpenFileClick));
+    connect(saveAs, &QAction::triggered, this, Handler(&TTandemForm::CloseFileClick));
     file->addSeparator()->setObjectName("N4");
     QAction* setUp = item(file, "SetUpPrinter", "Настойка принтера");
     QAction* print = item(file, "Print", "Печать");
-    connect(setUp, &QAction::triggered, this, [this] { Guarded([this] { SetUpPrinterClick(); }); });
-    connect(print, &QAction::triggered, this, [this] { Guarded([this] { PrintClick(); }); });
+    connect(setUp, &QAction::triggered, this, Handler(&TTandemForm::SetUpPrinterClick));
+    connect(print, &QAction::triggered, this, Handler(&TTandemForm::PrintClick));
     file->addSeparator()->setObjectName("N7");
     QAction* exit = item(file, "ExitProgramm", "Выход");
-    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { ExitProgrammClick(); }); });
+    connect(exit, &QAction::triggered, this, Handler(&TTandemForm::ExitProgrammClick));
 
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName("PopupMenu");
@@ -251,11 +243,15 @@ void TTandemForm::BuildMenus() {
     m_popupMenu->addSeparator()->setObjectName("N2");
     QAction* copy = item(m_popupMenu, "N3", "Сохранить в буфер");
     QAction* save = item(m_popupMenu, "N8", "Записать в файл");
-    connect(copy, &QAction::triggered, this, [this] { Guarded([this] { N3Click(); }); });
-    connect(save, &QAction::triggered, this, [this] { Guarded([this] { N8Click(); }); });
+    connect(copy, &QAction::triggered, this, Handler(&TTandemForm::N3Click));
+    connect(save, &QAction::triggered, this, Handler(&TTandemForm::N8Click));
     m_paintBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_paintBox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_popupMenu->popup(m_paintBox->mapToGlobal(at)); });
+}
+
+std::function<void()> TTandemForm::Handler(void (TTandemForm::*method)()) {
+    return [this, method] { Guarded([this, method] { (this->*method)(); }); };
 }
 
 SpinEdit* TTandemForm::Field(NumericField field) const {

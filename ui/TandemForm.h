@@ -84,6 +84,8 @@ class TTandemForm final : public QMainWindow {
     void BuildBottomPanel(QWidget* client);
     void BuildMenus();
     SpinEdit* AddField(NumericField field, QWidget* parent, int x, int y, int width = 65);
+    // A slot that runs `method` guarded.
+    std::function<void()> Handler(void (TTandemForm::*method)());
     void FormCreate();
     void FormClose();
     void KeepOnSomeScreen();
