@@ -34,41 +34,38 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The next code point of `utf8` at `i`, advancing `i`; nothing if malformed.
+// The next code point of `utf8` at `i`, advancing `i` past it; nothing for
+// a malformed sequence (advancing past the bytes that showed it malformed):
+// a stray continuation byte, a cut-off sequence, an overlong form (C0 8A
+// would otherwise smuggle in a line break), a surrogate, or a value beyond
+// U+10FFFF.
 std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
-    const unsigned char lead = byte(i);
-    int length = 0;
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) return lead;
+    std::size_t length = 0;
     char32_t c = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    char32_t least = 0;  // the smallest value that needs this many bytes
+    if ((lead & 0xE0) == 0xC0) {
         length = 2;
         c = lead & 0x1F;
+        least = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
         length = 3;
         c = lead & 0x0F;
+        least = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
         length = 4;
         c = lead & 0x07;
+        least = 0x10000;
     } else {
-        ++i;
         return std::nullopt;
     }
-    if (i + static_cast<std::size_t>(length) > utf8.size()) {
-        i = utf8.size();
-        return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (i >= utf8.size() || (byte(i) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte(i++) & 0x3F);
     }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + static_cast<std::size_t>(k));
-        if ((next & 0xC0) != 0x80) {
-            i += static_cast<std::size_t>(k);
-            return std::nullopt;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
     return c;
 }
 
@@ -101,6 +98,27 @@ std::optional<std::string> EncodeCp1251(std::string_view utf8) {
         const auto b = ByteOf(*c);
         if (!b) return std::nullopt;
         out += *b;
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!NextCodePoint(text, i)) return false;
+    }
+    return true;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t from = i;
+        if (NextCodePoint(text, i)) {
+            out.append(text.substr(from, i - from));
+        } else {
+            AppendUtf8(out, 0xFFFD);
+        }
     }
     return out;
 }

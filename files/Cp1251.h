@@ -16,4 +16,10 @@ std::optional<std::string> EncodeCp1251(std::string_view utf8);
 // The same, with '?' for each character that has no byte.
 std::string EncodeCp1251Lossy(std::string_view utf8);
 
+// Whether `text` is well-formed UTF-8: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF, no stray or missing continuation bytes.
+bool IsValidUtf8(std::string_view text);
+// `text` with each malformed sequence replaced by U+FFFD, fit to be shown.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace tandem

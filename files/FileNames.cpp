@@ -27,7 +27,7 @@ std::string OwnFolder() {
 
 bool FileExists(const std::string& fileName) {
     struct stat info {};
-    return ::stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return ::stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace tandem

@@ -13,7 +13,8 @@ std::string FolderOf(const std::string& fileName);
 std::string ReplaceExtension(const std::string& fileName, const std::string& extension);
 // The folder of the running program, with its trailing "/".
 std::string OwnFolder();
-// Whether the file can be found and is not a folder.
+// Whether the file can be found and is a regular file (or a link to one):
+// a folder, a device or a pipe is never taken for a project.
 bool FileExists(const std::string& fileName);
 
 }  // namespace tandem

@@ -1,20 +1,14 @@
 #include "IniReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <vector>
 
 #include "Cp1251.h"
 #include "FieldRules.h"
+#include "RegularFile.h"
 
 namespace tandem {
 
 namespace {
-
-// A line's first bytes decide what it is; the rest of a longer line can only
-// be part of a value, and values are cut far sooner.
-constexpr std::size_t kLineCap = 8192;
-constexpr std::size_t kMaxKeysPerSection = 1000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -23,6 +17,49 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
+
+// An entry's value, taken byte by byte however long its line: blanks (and
+// the CR of a CR LF) around it dropped, a value in matching quotes taken
+// without them, cut at kMaxValueLength. Only the bytes that can end up in
+// the value are held.
+class ValueBuilder final {
+  public:
+    void Take(char c) {
+        if (IsBlank(c) || c == '\r') {
+            if (m_length == 0) return;  // blanks before the value
+            // Blanks are part of the value only if something follows them.
+            if (m_kept.size() + m_blanks.size() < kKeep) m_blanks += c;
+            ++m_blankCount;
+            return;
+        }
+        if (m_length == 0) m_first = c;
+        m_kept += m_blanks;
+        m_length += m_blankCount;
+        m_blanks.clear();
+        m_blankCount = 0;
+        if (m_kept.size() < kKeep) m_kept += c;
+        ++m_length;
+        m_last = c;
+    }
+
+    std::string Value() const {
+        if (m_length >= 2 && (m_first == '"' || m_first == '\'') && m_last == m_first) {
+            return m_kept.substr(1, std::min<std::size_t>(m_length - 2, kMaxValueLength));
+        }
+        return m_kept.substr(0, std::min<std::size_t>(m_length, kMaxValueLength));
+    }
+
+  private:
+    // An opening quote and the value's first kMaxValueLength bytes.
+    static constexpr std::size_t kKeep = kMaxValueLength + 1;
+
+    std::string m_kept;
+    std::string m_blanks;
+    std::size_t m_blankCount = 0;
+    std::size_t m_length = 0;  // of the value so far, without the blanks after it
+    char m_first = 0;
+    char m_last = 0;
+};
 
 }  // namespace
 
@@ -35,16 +72,15 @@ std::string FoldCase(std::string_view name) {
 }
 
 std::optional<std::string> SectionHeaderName(std::string_view line) {
+    line = line.substr(0, kLineHeadLength);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     line = Trim(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     return FoldCase(Trim(line.substr(1, line.find(']') - 1)));
 }
 
-void IniSections::Add(std::string_view section, std::string key, std::string value) {
-    auto& keys = m_sections[FoldCase(section)];
-    if (keys.size() >= kMaxKeysPerSection) return;
-    keys.emplace(FoldCase(key), std::move(value));  // the first one stays
+void IniSections::Add(std::string_view section, std::string_view key, std::string value) {
+    m_sections[FoldCase(section)].emplace(FoldCase(key), std::move(value));  // the first one stays
 }
 
 std::optional<std::string> IniSections::Raw(std::string_view section, std::string_view key) const {
@@ -71,55 +107,66 @@ int32_t IniSections::ReadInteger(std::string_view section, std::string_view key,
     return Integer(section, key).value_or(defaultValue);
 }
 
-IniSections ReadIniSections(const std::string& path,
-                            std::initializer_list<std::string_view> sections) {
+IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>& wanted) {
     IniSections result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return result;
+    RegularFile file(path);
+    if (!file.IsOpen()) return result;
 
-    std::vector<std::string> wanted;
-    for (const auto s : sections) wanted.push_back(FoldCase(s));
-    std::vector<std::string> seen;  // wanted sections met so far: repeats are ignored
-    std::string current;            // the wanted section being read, or empty
-    bool inWanted = false;
+    std::vector<IniKeys> folded;
+    for (const auto& [section, keys] : wanted) {
+        IniKeys names{FoldCase(section), {}};
+        for (const auto& key : keys) names.keys.push_back(FoldCase(key));
+        folded.push_back(std::move(names));
+    }
+    std::vector<std::string> seen;     // wanted sections met so far: repeats are ignored
+    const IniKeys* current = nullptr;  // the wanted section being read, if any
 
-    const auto takeLine = [&](std::string_view line) {
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (const auto header = SectionHeaderName(line)) {
-            const std::string& name = *header;
-            const bool isWanted = std::find(wanted.begin(), wanted.end(), name) != wanted.end();
-            const bool repeat = std::find(seen.begin(), seen.end(), name) != seen.end();
-            inWanted = isWanted && !repeat;
-            if (inWanted) seen.push_back(name);
-            current = name;
+    std::string head;      // the line's first bytes, until they decide what it is
+    bool decided = false;  // the rest of the line is a value or is skipped
+    std::string key;       // the wanted key whose value is being taken
+    std::optional<ValueBuilder> value;
+
+    const auto decide = [&] {
+        decided = true;
+        if (const auto name = SectionHeaderName(head)) {
+            const auto found = std::find_if(folded.begin(), folded.end(),
+                                            [&](const IniKeys& s) { return s.section == *name; });
+            const bool repeat = std::find(seen.begin(), seen.end(), *name) != seen.end();
+            current = found != folded.end() && !repeat ? &*found : nullptr;
+            if (current) seen.push_back(*name);
             return;
         }
-        if (!inWanted) return;
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos) return;
-        std::string_view value = Trim(line.substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front()) {
-            value = value.substr(1, value.size() - 2);
+        const auto equals = head.find('=');
+        if (current == nullptr || equals == std::string::npos) return;
+        key = FoldCase(Trim(std::string_view(head).substr(0, equals)));
+        const auto& keys = current->keys;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end() ||
+            result.Raw(current->section, key)) {
+            return;
         }
-        result.Add(current, std::string(Trim(line.substr(0, equals))),
-                   std::string(value.substr(0, kMaxValueLength)));
+        value.emplace();
+        for (std::size_t i = equals + 1; i < head.size(); ++i) value->Take(head[i]);
+    };
+    const auto endLine = [&] {
+        if (!decided) decide();
+        if (value) result.Add(current->section, key, value->Value());
+        value.reset();
+        head.clear();
+        decided = false;
     };
 
-    std::string line;
-    bool overlong = false;  // the rest of this line is skipped
-    ForEachByte(in, [&](char c) {
+    file.ForEachByte([&](char c) {
         if (c == '\n') {
-            takeLine(line);
-            line.clear();
-            overlong = false;
-        } else if (!overlong) {
-            line += c;
-            overlong = line.size() >= kLineCap;
+            endLine();
+        } else if (!decided) {
+            head += c;
+            if (head.size() >= kLineHeadLength) decide();
+        } else if (value) {
+            value->Take(c);
         }
         return true;
     });
-    if (!line.empty()) takeLine(line);
+    if (!head.empty() || decided) endLine();
     return result;
 }
 

@@ -3,13 +3,12 @@
 // names compared without regard to letter case, blanks around keys and values
 // dropped, a value enclosed in a matching pair of quotes read without them,
 // values cut at 2047 characters, and the first of repeated sections or keys
-// being the one that counts. The file is read in one pass and only the named
-// sections are kept, so any file, however large or strange, is read in
-// bounded memory; a file that cannot be read reads as empty.
+// being the one that counts. The file is read in one pass and only the keys
+// asked for are kept, so any file, however large or strange, is read in
+// bounded memory, and a key is found wherever it stands in its section; a
+// file that cannot be read, or is not a regular file, reads as empty.
 
 #include <cstdint>
-#include <initializer_list>
-#include <istream>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +18,16 @@
 namespace tandem {
 
 inline constexpr std::size_t kMaxValueLength = 2047;
+
+// A line's first bytes decide what it is: a section header, an entry and its
+// key, or neither. What follows them can only be part of a value.
+inline constexpr std::size_t kLineHeadLength = 8192;
+
+// The keys to read from one section.
+struct IniKeys {
+    std::string section;
+    std::vector<std::string> keys;
+};
 
 class IniSections final {
   public:
@@ -32,36 +41,22 @@ class IniSections final {
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     std::optional<int32_t> Integer(std::string_view section, std::string_view key) const;
 
-    void Add(std::string_view section, std::string key, std::string value);
+    // Keeps the first value given for a key.
+    void Add(std::string_view section, std::string_view key, std::string value);
 
   private:
-    // Keys are stored folded to lower case.
+    // Names are stored folded to lower case.
     std::map<std::string, std::map<std::string, std::string>> m_sections;
 };
 
-IniSections ReadIniSections(const std::string& path,
-                            std::initializer_list<std::string_view> sections);
+IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>& wanted);
 
 // Lower case for ASCII letters, as section and key names are compared.
 std::string FoldCase(std::string_view name);
 
-// Feeds every byte of `in` to `take`, in blocks, until the end or until
-// `take` returns false; false when it stopped early or the stream failed.
-template <typename Take>
-bool ForEachByte(std::istream& in, Take&& take) {
-    std::vector<char> block(1 << 16);
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < got; ++i) {
-            if (!take(block[i])) return false;
-        }
-    }
-    return !in.bad();
-}
-
 // The folded name of a section header line ("[name]", blanks allowed around
-// it and the name), or nothing for any other line.
+// it and the name), or nothing for any other line. Only the line's head
+// (kLineHeadLength bytes) is looked at, by the reader and the writer alike.
 std::optional<std::string> SectionHeaderName(std::string_view line);
 
 }  // namespace tandem

@@ -1,22 +1,24 @@
 #include "IniWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "FileError.h"
 #include "IniReader.h"
+#include "RegularFile.h"
 
 namespace tandem {
 
 namespace {
-
-constexpr std::size_t kHeadCap = 8192;
 
 // Collects the new file's bytes and writes them out in blocks, remembering
 // how the text written so far ends.
@@ -67,7 +69,7 @@ class Output {
 };
 
 // Copies `in` to `out` without the erased sections.
-bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& out) {
+bool CopyKept(RegularFile& in, const std::vector<std::string>& erased, Output& out) {
     std::string head;
     bool decided = false;
     bool keep = true;
@@ -80,10 +82,10 @@ bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& 
         decided = true;
         return !keep || out.Put(head);
     };
-    const bool copied = ForEachByte(in, [&](char c) {
+    const bool copied = in.ForEachByte([&](char c) {
         if (!decided) {
             head += c;
-            if ((c == '\n' || head.size() >= kHeadCap) && !decide()) return false;
+            if ((c == '\n' || head.size() >= kLineHeadLength) && !decide()) return false;
         } else if (keep && !out.Put(std::string_view(&c, 1))) {
             return false;
         }
@@ -95,6 +97,26 @@ bool CopyKept(std::istream& in, const std::vector<std::string>& erased, Output& 
     });
     if (!copied) return false;
     return decided || head.empty() || decide();
+}
+
+// A value as written, so that it reads back as it stands and stays on its
+// line: a line break (in a designation or a folder's name) would otherwise
+// start a key or a section of its own, and becomes a blank; a value the
+// reader would take its enclosing quotes from gets one more pair.
+std::string AsWritten(std::string value) {
+    for (char& c : value) {
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    }
+    // Blanks at the ends are not part of a value in any case.
+    const auto first = value.find_first_not_of(" \t");
+    const auto last = value.find_last_not_of(" \t");
+    if (first == std::string::npos) return value;
+    const std::string_view trimmed = std::string_view(value).substr(first, last - first + 1);
+    if (trimmed.size() >= 2 && (trimmed.front() == '"' || trimmed.front() == '\'') &&
+        trimmed.back() == trimmed.front()) {
+        return trimmed.front() + std::string(trimmed) + trimmed.front();
+    }
+    return value;
 }
 
 void AppendSection(const IniSection& section, Output& out, bool& ok) {
@@ -113,7 +135,47 @@ void AppendSection(const IniSection& section, Output& out, bool& ok) {
     if (out.Any() && !out.EndsWithNewline()) ok = ok && out.Put("\r\n");
     if (out.Any() && !out.LastLineBlank()) ok = ok && out.Put("\r\n");
     ok = ok && out.Put("[" + section.name + "]\r\n");
-    for (const auto& [key, value] : entries) ok = ok && out.Put(key + "=" + value + "\r\n");
+    for (const auto& [key, value] : entries)
+        ok = ok && out.Put(key + "=" + AsWritten(value) + "\r\n");
+}
+
+// The temporary file of a save is "." + the file's name + ".tandem-save-" +
+// six characters from mkstemp, beside the file. A save writes it without
+// pause, so one left untouched for minutes was left by a save that was
+// killed, and the next save of the same file removes it.
+constexpr std::string_view kTemporaryMark = ".tandem-save-";
+constexpr std::size_t kRandomLength = 6;
+constexpr time_t kStaleSeconds = 10 * 60;
+
+std::string TemporaryPrefix(const std::string& fileName) {
+    // A temporary name must fit in a folder entry.
+    const std::size_t room = NAME_MAX - 1 - kTemporaryMark.size() - kRandomLength;
+    return "." + fileName.substr(0, room) + std::string(kTemporaryMark);
+}
+
+bool IsOurTemporary(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes what killed saves of the same file left: our own regular files,
+// old enough that no running save can still be writing them. Anything that
+// goes wrong here leaves the files, and the save goes on.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsOurTemporary(entry->d_name, prefix)) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > kStaleSeconds) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -143,7 +205,9 @@ void RewriteSections(const std::string& path, const std::vector<IniSection>& sec
         ::access(folder.c_str(), W_OK) != 0) {
         fail();
     }
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string prefix = TemporaryPrefix(target.filename().string());
+    RemoveStaleTemporaries(folder.string(), prefix);
+    std::string temporary = (folder / (prefix + "XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) fail();
 
@@ -157,10 +221,10 @@ void RewriteSections(const std::string& path, const std::vector<IniSection>& sec
     }
     Output out(fd);
     if (ok && exists) {
-        std::ifstream in(target, std::ios::binary);
+        RegularFile in(target);
         std::vector<std::string> erased;
         for (const auto& section : sections) erased.push_back(FoldCase(section.name));
-        ok = in.is_open() && CopyKept(in, erased, out);
+        ok = in.IsOpen() && CopyKept(in, erased, out);
     }
     for (const auto& section : sections) AppendSection(section, out, ok);
     ok = ok && out.Flush() && ::fsync(fd) == 0;

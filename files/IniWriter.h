@@ -5,11 +5,14 @@
 // others, in the order given, each key once (a repeated key keeps its first
 // place and takes the last value). Everything else in the file stays as it
 // was, byte for byte. Lines are ended by CR LF, and a blank line stands
-// before each appended section that follows other text.
+// before each appended section that follows other text. Each value is
+// written so that it reads back as it stands and cannot start a line: line
+// breaks and NULs become blanks, and enclosing quotes get one more pair.
 //
 // The new file is made beside the old one, flushed to the disk and put in its
 // place in one step, so a failed or interrupted save leaves the old file
-// exactly as it was. A file or folder that may not be written fails with
+// exactly as it was; the next save of the same file removes what a killed
+// save left behind. A file or folder that may not be written fails with
 // FileError("Unable to write to <path>") before anything changes.
 
 #include <string>

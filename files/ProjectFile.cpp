@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Cp1251.h"
@@ -48,13 +49,16 @@ std::string FirstCharacters(const std::string& utf8, std::size_t count) {
 }  // namespace
 
 void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder) {
-    const IniSections ini =
-        ReadIniSections(path, {"Options", "Main_Form_Position", "Font", "Project"});
+    IniKeys project{"Project", {"PEPName", "Naplavka"}};
+    for (const NumericField field : kFileOrder) project.keys.push_back(Key(field));
+    const IniSections ini = ReadIniSections(
+        path, {OptionsKeys(), PlacementKeys(), {"Font", {"Name", "Size", "FontColor"}}, project});
     ReadPlacement(ini, target, ownFolder, 5);
 
     const std::string name = ini.ReadString("Font", "Name", target.FontName());
     if (!name.empty()) target.SetFontName(FirstCharacters(name, kMaxFontName));
-    target.SetFontSize(ini.ReadInteger("Font", "Size", target.FontSize()));
+    target.SetFontSize(
+        std::clamp(ini.ReadInteger("Font", "Size", target.FontSize()), kMinFontSize, kMaxFontSize));
     target.SetFontColor(ini.ReadInteger("Font", "FontColor", target.FontColor()));
 
     target.SetPEPName(ini.ReadString("Project", "PEPName", target.PEPName()));
@@ -66,25 +70,20 @@ void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::
 }
 
 void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
-    // A designation is one line: a pasted line break would split the file.
-    std::string name = target.PEPName();
-    for (char& c : name) {
-        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-    }
+    const std::string name = target.PEPName();
     const auto nameBytes = EncodeCp1251(name);
     if (!nameBytes) {
-        throw FileError("Обозначение \"" + name +
+        throw FileError("Обозначение \"" + ValidUtf8(name) +
                         "\" содержит знаки, которых нет в кодировке Windows-1251; "
                         "проект не записан. Замените их и сохраните снова");
     }
 
     IniSection font{"Font",
-                    {{"Name", Protected(EncodeCp1251Lossy(target.FontName()))},
+                    {{"Name", EncodeCp1251Lossy(target.FontName())},
                      {"Size", std::to_string(target.FontSize())},
                      {"FontColor", std::to_string(target.FontColor())}}};
-    IniSection project{
-        "Project",
-        {{"PEPName", Protected(*nameBytes)}, {"Naplavka", target.Naplavka() ? "1" : "0"}}};
+    IniSection project{"Project",
+                       {{"PEPName", *nameBytes}, {"Naplavka", target.Naplavka() ? "1" : "0"}}};
     for (const NumericField field : kFileOrder) {
         project.entries.emplace_back(Key(field), std::to_string(target.FieldValue(field)));
     }

@@ -10,10 +10,16 @@
 
 namespace tandem {
 
+// The sizes, in points, that the font dialog offers. A size read from a file
+// is held to them: a huge one would make every redraw crawl.
+inline constexpr int32_t kMinFontSize = 1;
+inline constexpr int32_t kMaxFontSize = 512;
+
 // Reads the file into `target` key by key, in the file's order: every
 // numeric field is set by the setting rule (so clamped), absent keys and
-// values that are not of their kind leave what is there. The window moves
-// to top 5, left 5 first. Reading never fails.
+// values that are not of their kind leave what is there; the font's size is
+// held to what the font dialog offers. The window moves to top 5, left 5
+// first. Reading never fails.
 void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder);
 
 // Writes the four sections anew at the end of the file; other sections stay.

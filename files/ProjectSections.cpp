@@ -4,6 +4,10 @@
 
 namespace tandem {
 
+IniKeys OptionsKeys() { return {"Options", {"FilesPath"}}; }
+
+IniKeys PlacementKeys() { return {"Main_Form_Position", {"Top", "Left", "Width", "Height"}}; }
+
 void ReadPlacement(const IniSections& ini, SettingsTarget& target, const std::string& ownFolder,
                    int32_t startCorner) {
     target.SetFilesPath(ini.ReadString("Options", "FilesPath", ownFolder));
@@ -15,23 +19,10 @@ void ReadPlacement(const IniSections& ini, SettingsTarget& target, const std::st
     target.SetHeight(ini.ReadInteger("Main_Form_Position", "Height", target.Height()));
 }
 
-std::string Protected(std::string bytes) {
-    // Blanks at the ends are not part of a value in any case.
-    const auto first = bytes.find_first_not_of(" \t");
-    const auto last = bytes.find_last_not_of(" \t");
-    if (first == std::string::npos) return bytes;
-    const std::string value = bytes.substr(first, last - first + 1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        return value.front() + value + value.front();
-    }
-    return bytes;
-}
-
 IniSection OptionsSection(const SettingsTarget& target) {
     // The folder is only where the file dialogs start; a character the code
     // page lacks becomes "?" rather than keeping the file from being saved.
-    return {"Options", {{"FilesPath", Protected(EncodeCp1251Lossy(target.FilesPath()))}}};
+    return {"Options", {{"FilesPath", EncodeCp1251Lossy(target.FilesPath())}}};
 }
 
 IniSection PlacementSection(const SettingsTarget& target) {

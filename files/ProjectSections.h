@@ -9,13 +9,13 @@
 
 namespace tandem {
 
+// The keys of the "Options" and "Main_Form_Position" sections.
+IniKeys OptionsKeys();
+IniKeys PlacementKeys();
+
 void ReadPlacement(const IniSections& ini, SettingsTarget& target, const std::string& ownFolder,
                    int32_t startCorner);
 IniSection OptionsSection(const SettingsTarget& target);
 IniSection PlacementSection(const SettingsTarget& target);
-
-// A value as written: a value the reader would take its enclosing quotes
-// from gets one more pair, so it reads back as it stands.
-std::string Protected(std::string bytes);
 
 }  // namespace tandem

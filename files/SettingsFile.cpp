@@ -6,7 +6,7 @@ namespace tandem {
 
 void LoadSettingsFile(const std::string& path, SettingsTarget& target,
                       const std::string& ownFolder) {
-    const IniSections ini = ReadIniSections(path, {"Options", "Main_Form_Position"});
+    const IniSections ini = ReadIniSections(path, {OptionsKeys(), PlacementKeys()});
     ReadPlacement(ini, target, ownFolder, 10);
 }
 

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -15,7 +17,10 @@ class IniTest : public testing::Test {
   protected:
     IniSections Read(const std::string& bytes) {
         WriteBytes(dir / "a.ini", bytes);
-        return ReadIniSections(dir / "a.ini", {"Project", "Options"});
+        return ReadIniSections(
+            dir / "a.ini",
+            {{"Project", {"CTSpinEdit", "Absent", "A", "B", "Q", "S", "H", "L", "E"}},
+             {"Options", {"FilesPath"}}});
     }
     TempDir dir;
 };
@@ -62,7 +67,43 @@ TEST_F(IniTest, AnyBytesAtAllReadWithoutHarm) {
     // One line of many megabytes without a line end.
     const IniSections oneLine = Read("[Project]\nA=" + std::string(20'000'000, '7'));
     EXPECT_EQ(oneLine.Raw("Project", "A")->size(), 2047u);
-    EXPECT_EQ(ReadIniSections(dir / "absent.ini", {"Project"}).Raw("Project", "A"), std::nullopt);
+    EXPECT_EQ(ReadIniSections(dir / "absent.ini", {{"Project", {"A"}}}).Raw("Project", "A"),
+              std::nullopt);
+}
+
+TEST_F(IniTest, KeysAreFoundWhereverTheyStandInTheirSection) {
+    std::string many = "[Project]\r\n";
+    for (int i = 0; i < 5000; ++i) many += "Other" + std::to_string(i) + "=1\r\n";
+    const std::string blanks(9000, ' ');
+    const IniSections ini =
+        Read(many + "A=" + blanks + "7\r\n" +              // a value after blanks
+             "B=x" + blanks + "y" + blanks + "\r\n" +      // blanks inside count
+             "Q=\"" + std::string(5000, 'q') + "\"\r\n" +  // quotes of a long value
+             "S=" + std::string(2046, 's') + " \t \r\n" +  // blanks after, dropped
+             "CTSpinEdit=31\r\n");
+    EXPECT_EQ(ini.ReadInteger("Project", "A", 0), 7);
+    EXPECT_EQ(ini.ReadString("Project", "B", ""), "x" + std::string(2046, ' '));
+    EXPECT_EQ(ini.ReadString("Project", "Q", ""), std::string(2047, 'q'));
+    EXPECT_EQ(ini.ReadString("Project", "S", ""), std::string(2046, 's'));
+    EXPECT_EQ(ini.ReadInteger("Project", "CTSpinEdit", 0), 31);
+    EXPECT_EQ(ini.Raw("Project", "Other1"), std::nullopt);  // only the keys asked for are kept
+}
+
+// A device or a pipe would never end or never start; it reads as empty, at
+// once.
+TEST_F(IniTest, OnlyRegularFilesAreRead) {
+    const std::string pipe = dir / "pipe.tnd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.tnd");
+    std::filesystem::create_directory(dir / "folder.tnd");
+    for (const std::string& path : {pipe, dir / "zero.tnd", dir / "folder.tnd"}) {
+        const IniSections ini = ReadIniSections(path, {{"Project", {"A"}}});
+        EXPECT_EQ(ini.Raw("Project", "A"), std::nullopt) << path;
+        EXPECT_THROW(RewriteSections(path, {{"Project", {{"A", "1"}}}}), FileError) << path;
+    }
+    WriteBytes(dir / "real.tnd", "[Project]\nA=1\n");
+    std::filesystem::create_symlink(dir / "real.tnd", dir / "link.tnd");
+    EXPECT_EQ(ReadIniSections(dir / "link.tnd", {{"Project", {"A"}}}).Raw("Project", "A"), "1");
 }
 
 TEST_F(IniTest, RewritingAppendsTheSectionsAfterAllOthersAndKeepsTheRestByteForByte) {
@@ -76,6 +117,20 @@ TEST_F(IniTest, RewritingAppendsTheSectionsAfterAllOthersAndKeepsTheRestByteForB
               "[Extra]\nkeep=me\n\n[Other]\r\nx = 1\r\n[Last]\nz=\xFF\r\n"
               "\r\n[Options]\r\nFilesPath=/new/\r\n"
               "\r\n[Project]\r\nA=3\r\nB=2\r\n");
+}
+
+// A folder's name or a designation holding a line break must not be able
+// to start a key or a section of its own.
+TEST_F(IniTest, AWrittenValueCannotStartALine) {
+    const std::string path = dir / "p.tnd";
+    RewriteSections(path,
+                    {{"Options", {{"FilesPath", "/a\n[Project]\r\nCTSpinEdit=7777\n/"}}},
+                     {"Project", {{"CTSpinEdit", "2345"}, {"PEPName", std::string("a\0b", 3)}}}});
+    EXPECT_EQ(ReadBytes(path),
+              "[Options]\r\nFilesPath=/a [Project]  CTSpinEdit=7777 /\r\n"
+              "\r\n[Project]\r\nCTSpinEdit=2345\r\nPEPName=a b\r\n");
+    const IniSections ini = ReadIniSections(path, {{"Project", {"CTSpinEdit"}}});
+    EXPECT_EQ(ini.ReadInteger("Project", "CTSpinEdit", 0), 2345);
 }
 
 TEST_F(IniTest, RewritingANewFileAndRewritingAgainGiveTheSameBytes) {
@@ -142,6 +197,35 @@ TEST_F(IniTest, AWrittenFileKeepsItsPermissionsAndItsLink) {
     struct stat info {};
     ::stat(real.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// What killed saves left beside a file goes at its next save; files that may
+// belong to a running save, or to somebody else, stay.
+TEST_F(IniTest, ASaveRemovesTheStaleTemporaryFilesOfItsFile) {
+    const std::string path = dir / "p.tnd";
+    const auto age = [](const std::string& file, time_t seconds) {
+        const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+        ::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    const std::string stale = dir / ".p.tnd.tandem-save-a1B2c3";
+    const std::string running = dir / ".p.tnd.tandem-save-Zz9Yy8";
+    const std::string otherFile = dir / ".q.tnd.tandem-save-a1B2c3";
+    const std::string userFile = dir / ".p.tnd.tandem-save-backup!";
+    const std::string link = dir / ".p.tnd.tandem-save-l1n2k3";
+    for (const std::string& file : {stale, running, otherFile, userFile}) WriteBytes(file, "x");
+    WriteBytes(dir / "target", "keep");
+    std::filesystem::create_symlink(dir / "target", link);
+    for (const std::string& file : {stale, otherFile, userFile}) age(file, 3600);
+    age(link, 3600);
+    age(running, 60);
+
+    RewriteSections(path, {{"Options", {{"F", "1"}}}});
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    for (const std::string& file : {running, otherFile, userFile, dir / "target"}) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(path), "[Options]\r\nF=1\r\n");
 }
 
 }  // namespace

@@ -112,6 +112,10 @@ TEST_F(ProjectFileTest, FlagFontAndDesignationEdges) {
     EXPECT_EQ(Load("[Font]\r\nName=" + std::string(40, 'N')).FontName(), std::string(31, 'N'));
     EXPECT_EQ(Load("PEPName=" + std::string(3000, 'Z')).PEPName().size(), 2047u);
     EXPECT_EQ(Load("PEPName=  Тандем  ").PEPName(), "Тандем");
+    // A size the font dialog would not offer is held to its range.
+    EXPECT_EQ(Load("[Font]\r\nSize=2147483647").FontSize(), kMaxFontSize);
+    EXPECT_EQ(Load("[Font]\r\nSize=0").FontSize(), kMinFontSize);
+    EXPECT_EQ(Load("[Font]\r\nSize=72").FontSize(), 72);
 }
 
 TEST_F(ProjectFileTest, AFileThatIsNoProjectOnlyMovesTheWindow) {
@@ -148,6 +152,19 @@ TEST_F(ProjectFileTest, ADesignationTheCodePageCannotHoldIsRefusedAndLineBreaksA
     ProjectState state("/own/");
     state.SetPEPName("ПЭП α");
     EXPECT_THROW(SaveProjectFile(path, state), FileError);
+    EXPECT_EQ(ReadBytes(path), "old");
+
+    // An overlong form of LF would have passed the line-break check before
+    // the encoding and ended up in the file as a real line break.
+    state.SetPEPName(
+        "x\xC0\x8A"
+        "CTSpinEdit=7777");
+    try {
+        SaveProjectFile(path, state);
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("x\uFFFDCTSpinEdit=7777"), std::string::npos);
+    }
     EXPECT_EQ(ReadBytes(path), "old");
 
     state.SetPEPName("line one\r\nline two\n[Project]");
