@@ -1,12 +1,15 @@
 #include "LineWriter.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <span>
 
 namespace tandem {
 
 namespace {
+
+// Differences of two 64-bit coordinates and their products need 128 bits.
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UWide;
 
 // Runs of on and off pixels, starting with "on".
 constexpr int kDot[] = {3, 3};
@@ -24,38 +27,64 @@ std::span<const int> Pattern(PenStyle style) {
     return {};
 }
 
-QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
-
-// Liang-Barsky: the part [t0, t1] of p0 + t (p1 - p0) within the box.
-bool ClipSegment(double x0, double y0, double dx, double dy, const Rect& box, double& t0,
-                 double& t1) {
-    t0 = 0;
-    t1 = 1;
-    const double edges[4][2] = {
-        {-dx, x0 - static_cast<double>(box.left)},
-        {dx, static_cast<double>(box.right - 1) - x0},
-        {-dy, y0 - static_cast<double>(box.top)},
-        {dy, static_cast<double>(box.bottom - 1) - y0},
-    };
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0) return false;
-            continue;
-        }
-        const double r = q / p;
-        if (p < 0) {
-            if (r > t1) return false;
-            if (r > t0) t0 = r;
-        } else {
-            if (r < t0) return false;
-            if (r < t1) t1 = r;
-        }
+// Whether the pattern paints the pen's colour at `phase` (0 <= phase < its
+// period).
+bool PatternOn(std::span<const int> pattern, uint64_t phase) {
+    for (std::size_t run = 0;; ++run) {
+        const auto length = static_cast<uint64_t>(pattern[run]);
+        if (phase < length) return run % 2 == 0;
+        phase -= length;
     }
-    return t0 <= t1;
 }
 
-bool Inside(int64_t x, int64_t y, const Rect& box) {
-    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+uint64_t Period(std::span<const int> pattern) {
+    uint64_t period = 0;
+    for (const int run : pattern) period += static_cast<uint64_t>(run);
+    return period;
+}
+
+QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
+
+// One axis of the line: step i of the line moves this coordinate to
+// start + sign * offset(i).
+struct Axis {
+    Wide start;
+    int sign;
+    uint64_t extent;  // |end - start|
+    int64_t lo;       // the box, both bounds inside
+    int64_t hi;
+};
+
+Axis MakeAxis(int64_t from, int64_t to, int64_t boxLo, int64_t boxEnd) {
+    const Wide d = Wide{to} - Wide{from};
+    return {from, d < 0 ? -1 : 1, static_cast<uint64_t>(d < 0 ? -d : d), boxLo, boxEnd - 1};
+}
+
+// The offsets along `axis` whose coordinates lie in the box, as a range
+// [first, last] of signed wide integers (empty when first > last).
+void OffsetsInBox(const Axis& axis, Wide& first, Wide& last) {
+    if (axis.sign > 0) {
+        first = Wide{axis.lo} - axis.start;
+        last = Wide{axis.hi} - axis.start;
+    } else {
+        first = axis.start - Wide{axis.hi};
+        last = axis.start - Wide{axis.lo};
+    }
+}
+
+// A line of `major` steps (a) moves the minor coordinate by k(i) =
+// floor((2 i b + a - 1) / (2 a)) at step i, b being the minor extent: the
+// nearest whole pixel, halves going toward the start.
+// The first step i whose k(i) reaches `k` (1 <= k <= b), exactly: with
+// a k = Q b + R, it is Q + ceil((2 R - a + 1) / (2 b)).
+Wide FirstStepReaching(uint64_t a, uint64_t b, uint64_t k) {
+    const UWide ak = UWide{a} * k;
+    const auto q = static_cast<Wide>(ak / b);
+    const auto r = static_cast<Wide>(ak % b);
+    const Wide n = 2 * r - Wide{a} + 1;
+    const Wide d = 2 * Wide{b};
+    const Wide up = n >= 0 ? (n + d - 1) / d : -((-n) / d);
+    return q + up;
 }
 
 }  // namespace
@@ -64,91 +93,78 @@ void LineWriter::Draw(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Pen&
     if (m_box.Width() <= 0 || m_box.Height() <= 0) return;
     if (x0 == x1 && y0 == y1) return;
 
-    // The end point is not painted, unless clipping moved it: then the
-    // visible part runs on to the box's edge.
-    bool includeEnd = false;
-    const bool startInside = Inside(x0, y0, m_box);
-    const bool endInside = Inside(x1, y1, m_box);
-    if (!startInside || !endInside) {
-        // Measure from an end that lies inside, where there is one, so the
-        // far end's size cannot blur the visible part.
-        const bool fromStart = startInside;
-        const double ax = static_cast<double>(fromStart ? x0 : x1);
-        const double ay = static_cast<double>(fromStart ? y0 : y1);
-        const double bx = static_cast<double>(fromStart ? x1 : x0);
-        const double by = static_cast<double>(fromStart ? y1 : y0);
-        double t0 = 0;
-        double t1 = 1;
-        if (!ClipSegment(ax, ay, bx - ax, by - ay, m_box, t0, t1)) return;
-        const auto at = [&](double t, double a, double b) {
-            return static_cast<int64_t>(std::llround(a + t * (b - a)));
-        };
-        // t0 is the visible end nearer a, t1 the one nearer b.
-        const int64_t nearAx = at(t0, ax, bx), nearAy = at(t0, ay, by);
-        const int64_t nearBx = at(t1, ax, bx), nearBy = at(t1, ay, by);
-        if (fromStart) {
-            x0 = nearAx, y0 = nearAy, x1 = nearBx, y1 = nearBy;
-        } else {
-            x0 = nearBx, y0 = nearBy, x1 = nearAx, y1 = nearAy;
-        }
-        includeEnd = !endInside;
-    }
+    const Axis ax = MakeAxis(x0, x1, m_box.left, m_box.right);
+    const Axis ay = MakeAxis(y0, y1, m_box.top, m_box.bottom);
+    const bool xMajor = ax.extent >= ay.extent;
+    const Axis& major = xMajor ? ax : ay;
+    const Axis& minor = xMajor ? ay : ax;
+    const uint64_t a = major.extent;
+    const uint64_t b = minor.extent;
+
+    // Steps 0 .. a-1 are painted; the end point, step a, is not.
+    Wide first = 0;
+    Wide last = Wide{a} - 1;
+    Wide lo = 0;
+    Wide hi = 0;
+    OffsetsInBox(major, lo, hi);
+    first = std::max(first, lo);
+    last = std::min(last, hi);
+    OffsetsInBox(minor, lo, hi);
+    if (hi < 0 || lo > Wide{b}) return;
+    if (lo > 0) first = std::max(first, FirstStepReaching(a, b, static_cast<uint64_t>(lo)));
+    if (hi < Wide{b})
+        last = std::min(last, FirstStepReaching(a, b, static_cast<uint64_t>(hi) + 1) - 1);
+    if (first > last) return;
+
+    // Step `first` exactly: first * b = q a + r, and k = q + (2 r > a).
+    const auto start = static_cast<uint64_t>(first);
+    const UWide product = UWide{start} * b;
+    uint64_t q = static_cast<uint64_t>(product / a);
+    uint64_t r = static_cast<uint64_t>(product % a);
+    uint64_t k = q + (r > a - r ? 1 : 0);
+    // Inside the box, both coordinates fit in an int.
+    int m = static_cast<int>(major.start + major.sign * Wide{start});
+    int n = static_cast<int>(minor.start + minor.sign * Wide{k});
+    const auto count = static_cast<uint64_t>(last - first) + 1;
 
     const QRgb on = ToRgb(pen.color);
     uchar* const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
-    // Solid lines along an axis, which make up the grid, go straight to
-    // memory. Both ends lie inside the box here.
-    if (pen.style == PenStyle::Solid && (y0 == y1 || x0 == x1)) {
-        const int64_t step = y0 == y1 ? (x0 < x1 ? 1 : -1) : (y0 < y1 ? 1 : -1);
-        const int64_t from = y0 == y1 ? x0 : y0;
-        int64_t to = y0 == y1 ? x1 : y1;
-        if (includeEnd) to += step;
-        const int64_t lo = std::min(from, to - step);
-        const int64_t hi = std::max(from, to - step);
-        if (y0 == y1) {
-            auto* row = reinterpret_cast<QRgb*>(bits + y0 * stride);
-            std::fill(row + lo, row + hi + 1, on);
+    const auto pixel = [&](int mm, int nn) -> QRgb& {
+        const int x = xMajor ? mm : nn;
+        const int y = xMajor ? nn : mm;
+        return reinterpret_cast<QRgb*>(bits + y * stride)[x];
+    };
+
+    const std::span<const int> pattern = Pattern(pen.style);
+    // Solid lines along an axis, which make up the grid, are one run.
+    if (pattern.empty() && b == 0) {
+        const int end = m + major.sign * static_cast<int>(count - 1);
+        if (xMajor) {
+            auto* row = reinterpret_cast<QRgb*>(bits + n * stride);
+            std::fill(row + std::min(m, end), row + std::max(m, end) + 1, on);
         } else {
-            for (int64_t y = lo; y <= hi; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[x0] = on;
+            for (int y = std::min(m, end); y <= std::max(m, end); ++y) pixel(y, n) = on;
         }
         return;
     }
 
-    const int64_t dx = std::llabs(x1 - x0);
-    const int64_t dy = std::llabs(y1 - y0);
-    const int64_t sx = x0 < x1 ? 1 : -1;
-    const int64_t sy = y0 < y1 ? 1 : -1;
-    const int64_t steps = std::max(dx, dy) + (includeEnd ? 1 : 0);
     const QRgb off = ToRgb(gap);
-    const std::span<const int> pattern = Pattern(pen.style);
-    std::size_t run = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
-
-    int64_t x = x0;
-    int64_t y = y0;
-    int64_t error = dx - dy;
-    for (int64_t i = 0; i < steps; ++i) {
-        QRgb color = on;
-        if (!pattern.empty()) {
-            color = run % 2 == 0 ? on : off;
-            if (--left == 0) {
-                run = (run + 1) % pattern.size();
-                left = pattern[run];
-            }
+    const uint64_t period = pattern.empty() ? 1 : Period(pattern);
+    uint64_t phase = start % period;
+    for (uint64_t i = 0; i < count; ++i) {
+        pixel(m, n) = pattern.empty() || PatternOn(pattern, phase) ? on : off;
+        if (++phase == period) phase = 0;
+        m += major.sign;
+        if (r >= a - b) {
+            r -= a - b;
+            ++q;
+        } else {
+            r += b;
         }
-        if (Inside(x, y, m_box)) {
-            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
-        }
-        const int64_t e2 = 2 * error;
-        if (e2 > -dy) {
-            error -= dy;
-            x += sx;
-        }
-        if (e2 < dx) {
-            error += dx;
-            y += sy;
-        }
+        const uint64_t next = q + (r > a - r ? 1 : 0);
+        n += minor.sign * static_cast<int>(next - k);
+        k = next;
     }
 }
 

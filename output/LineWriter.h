@@ -1,9 +1,10 @@
 #pragma once
 // One-pixel lines written straight into an RGB32 image: Bresenham steps from
 // the start up to, not including, the end point; dotted and dash-dot patterns
-// whose gaps take the background colour; everything clipped to a box. A line
-// toward a far point is clipped in double precision from the end that lies
-// inside, so its visible part keeps its direction.
+// whose gaps take the background colour; everything clipped to a box.
+// Clipping is exact, in integers: the pixels painted are exactly those of the
+// whole line that lie in the box, however far its ends, and the pattern keeps
+// its phase from the line's start.
 
 #include <QImage>
 #include <cstdint>

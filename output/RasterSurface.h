@@ -2,10 +2,13 @@
 // The drawing surface on the pixels of an RGB32 image: lines by our own
 // writer (exact end-point rule, patterns, clipping), rectangles and fills
 // clipped before they touch memory, and texts on opaque cells. Texts are
-// rendered once per face, colour and string and then copied, because every
-// keystroke redraws the whole sheet.
+// rendered once per face, colour, string and visible part and then copied,
+// because every keystroke redraws the whole sheet; only the part of a text
+// inside the clip rectangle is ever rendered.
 
+#include <QFont>
 #include <QImage>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -40,8 +43,20 @@ class RasterSurface final : public Surface {
     void TextOut(int64_t x, int64_t y, std::string_view utf8) override;
 
   private:
+    struct TextMetrics {
+        QFont font;
+        int ascent;
+        int height;
+    };
+    // A text's rendered part: `part` of its cell, relative to its top-left.
+    struct TextCell {
+        int width;
+        Rect part;
+        QImage image;
+    };
+
     Rect PaintBox() const;  // the clip rectangle within the image
-    const QImage& TextCell(std::string_view utf8);
+    const TextMetrics& Metrics();
 
     QImage& m_image;
     Rect m_clip;
@@ -50,7 +65,9 @@ class RasterSurface final : public Surface {
     Color m_brush = kWhite;
     int64_t m_x = 0;
     int64_t m_y = 0;
-    std::unordered_map<std::string, QImage> m_textCells;
+    std::optional<TextMetrics> m_metrics;
+    std::unordered_map<std::string, TextCell> m_textCells;
+    int64_t m_cachedPixels = 0;
 };
 
 }  // namespace tandem

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
+#include <vector>
+
 #include "DesignTexts.h"
 #include "DrawScheme.h"
 #include "RasterSurface.h"
@@ -96,6 +100,140 @@ TEST(RasterSurface, FarLinesKeepTheirDirection) {
         EXPECT_EQ(image.pixel(x, x), kK) << x;
     }
     EXPECT_EQ(image.pixel(49, 30), kW);
+}
+
+// The line as a whole, step by step, with nothing clipped: what the exact
+// clipping must agree with wherever the line crosses the box.
+std::vector<std::tuple<int64_t, int64_t, bool>> ReferenceLine(int64_t x0, int64_t y0, int64_t x1,
+                                                              int64_t y1, PenStyle style) {
+    const int runs[2][4] = {{3, 3, 0, 0}, {9, 6, 3, 6}};
+    std::vector<std::tuple<int64_t, int64_t, bool>> pixels;
+    const int64_t dx = std::llabs(x1 - x0), dy = std::llabs(y1 - y0);
+    const int64_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int64_t x = x0, y = y0, error = dx - dy;
+    for (int64_t i = 0; i < std::max(dx, dy); ++i) {
+        bool on = true;
+        if (style != PenStyle::Solid) {
+            const int* run = runs[style == PenStyle::Dot ? 0 : 1];
+            const int period = style == PenStyle::Dot ? 6 : 24;
+            int phase = static_cast<int>(i % period), k = 0;
+            while (phase >= run[k]) phase -= run[k++];
+            on = k % 2 == 0;
+        }
+        pixels.emplace_back(x, y, on);
+        const int64_t e2 = 2 * error;
+        if (e2 > -dy) error -= dy, x += sx;
+        if (e2 < dx) error += dx, y += sy;
+    }
+    return pixels;
+}
+
+TEST(RasterSurface, ClippedLinesPaintExactlyTheirOwnPixelsInsideTheClip) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int64_t> coordinate(-25, 35);
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dot, PenStyle::DashDot};
+    for (int n = 0; n < 3000; ++n) {
+        const int64_t x0 = coordinate(random), y0 = coordinate(random);
+        const int64_t x1 = coordinate(random), y1 = coordinate(random);
+        const PenStyle style = styles[n % 3];
+        QImage image = Blank(12, 12);
+        RasterSurface surface(image);
+        surface.SetClipRect({2, 3, 9, 11});
+        surface.SetPen({kBlack, style});
+        surface.SetBrush(kRed);
+        surface.MoveTo(x0, y0);
+        surface.LineTo(x1, y1);
+        QImage expected = Blank(12, 12);
+        for (const auto& [x, y, on] : ReferenceLine(x0, y0, x1, y1, style)) {
+            if (x >= 2 && x < 9 && y >= 3 && y < 11) {
+                expected.setPixel(static_cast<int>(x), static_cast<int>(y),
+                                  on ? kK : qRgb(255, 0, 0));
+            }
+        }
+        ASSERT_EQ(image, expected) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    }
+}
+
+TEST(RasterSurface, LinesWhoseClippedPartIsShortPaintNothingMore) {
+    // A one-pixel area: the sheet's lines used to write past the image.
+    QImage one = Blank(1, 1);
+    RasterSurface tiny(one);
+    DesignTexts design;
+    DrawScheme(tiny, design, ".");
+    // From outside the corner to it: the end point stays unpainted, and so
+    // does everything off the line.
+    QImage image = Blank(10, 10);
+    RasterSurface surface(image);
+    surface.SetPen({kBlack, PenStyle::Solid});
+    surface.MoveTo(-3, -2);
+    surface.LineTo(0, 0);
+    EXPECT_EQ(image, Blank(10, 10));
+}
+
+TEST(RasterSurface, FarLinesAreClippedExactly) {
+    constexpr int64_t kFar = 4'000'000'000'000'000'000LL;
+    QImage image = Blank(50, 50);
+    RasterSurface surface(image);
+    surface.SetClipRect({0, 0, 40, 50});
+    surface.SetPen({kBlack, PenStyle::Solid});
+    surface.MoveTo(5, -kFar);  // along an axis, both ends far beyond 1e16
+    surface.LineTo(5, kFar);
+    surface.MoveTo(kFar, 45);
+    surface.LineTo(-kFar, 45);
+    // Halfway between 7 and 8 at x = -4e18 + 4e18: the half goes to the start.
+    surface.MoveTo(-kFar, 7);
+    surface.LineTo(kFar, 8);
+    // One pixel down for every three across, from the origin, however far.
+    surface.MoveTo(0, 20);
+    surface.LineTo(3 * (kFar / 2), 20 + kFar / 2);
+    for (int y = 0; y < 50; ++y) EXPECT_EQ(image.pixel(5, y), kK) << y;
+    for (int x = 0; x < 50; ++x) {
+        EXPECT_EQ(image.pixel(x, 45), x < 40 ? kK : kW) << x;
+        if (x == 5) continue;
+        EXPECT_EQ(image.pixel(x, 7), x == 0 ? kK : kW) << x;
+        EXPECT_EQ(image.pixel(x, 8), x > 0 && x < 40 ? kK : kW) << x;
+        for (int y = 20; y < 40; ++y) {
+            const bool onLine = x < 40 && y == 20 + (2 * x + 2) / 6;
+            EXPECT_EQ(image.pixel(x, y), onLine ? kK : kW) << x << "," << y;
+        }
+    }
+}
+
+TEST(RasterSurface, ExtremeRectanglesAndTextsStayInside) {
+    QImage image = Blank(10, 10);
+    RasterSurface surface(image);
+    surface.SetBrush(kBlack);
+    surface.FillRect({INT64_MAX - 5, 2, INT64_MAX, 4});
+    surface.FillRect({3'000'000'000'000'000'000LL, INT64_MIN, INT64_MAX, INT64_MAX});
+    surface.Rectangle(INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX);
+    surface.TextOut(INT64_MAX - 1, 0, "far right");
+    surface.TextOut(INT64_MIN, INT64_MIN, "far up-left");
+    surface.TextOut(-3'000'000'000'000'000'000LL, 2, "far left");
+    EXPECT_EQ(image.pixel(5, 5), kK);  // the rectangle covers it all, outline outside
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+// A text cut by the clip rectangle shows the same pixels as the whole text
+// would there.
+TEST(RasterSurface, ATextCutByTheClipShowsItsOwnPixels) {
+    const std::string text = "Обозначение WWWWWWWWWW";
+    QImage whole = Blank(300, 40);
+    RasterSurface wholeSurface(whole);
+    wholeSurface.TextOut(10, 10, text);
+    QImage cut = Blank(300, 40);
+    RasterSurface cutSurface(cut);
+    cutSurface.SetClipRect({40, 14, 90, 40});
+    cutSurface.TextOut(10, 10, text);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const bool inside = x >= 40 && x < 90 && y >= 14;
+            ASSERT_EQ(cut.pixel(x, y), inside ? whole.pixel(x, y) : kW) << x << "," << y;
+        }
+    }
+    // Both the cut part and the whole text come back from the cache alike.
+    cutSurface.SetClipRect({0, 0, 300, 40});
+    cutSurface.TextOut(10, 10, text);
+    EXPECT_EQ(cut, whole);
 }
 
 TEST(RasterSurface, DefaultSheetPixels) {
