@@ -16,8 +16,12 @@ int32_t FormProjectTarget::Top() const { return m_form.frameGeometry().top(); }
 int32_t FormProjectTarget::Left() const { return m_form.frameGeometry().left(); }
 int32_t FormProjectTarget::Width() const { return m_form.OuterSize().width(); }
 int32_t FormProjectTarget::Height() const { return m_form.OuterSize().height(); }
-void FormProjectTarget::SetTop(int32_t top) { m_form.move(m_form.frameGeometry().left(), top); }
-void FormProjectTarget::SetLeft(int32_t left) { m_form.move(left, m_form.frameGeometry().top()); }
+void FormProjectTarget::SetTop(int32_t top) {
+    m_form.MoveFrame(m_form.frameGeometry().left(), top);
+}
+void FormProjectTarget::SetLeft(int32_t left) {
+    m_form.MoveFrame(left, m_form.frameGeometry().top());
+}
 void FormProjectTarget::SetWidth(int32_t width) {
     m_form.SetOuterSize({width, m_form.OuterSize().height()});
 }

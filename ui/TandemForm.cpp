@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <vector>
 
 #include "Beep.h"
 #include "ErrorBox.h"
@@ -31,6 +32,7 @@
 #include "ProjectFile.h"
 #include "SettingsFile.h"
 #include "SpinEdit.h"
+#include "WindowPlacement.h"
 
 namespace tandem {
 
@@ -338,13 +340,46 @@ void TTandemForm::N8Click() {
 
 void TTandemForm::LoadProject(const std::string& fileName) {
     LoadProjectFile(fileName, *m_target, OwnFolder());
+    KeepOnSomeScreen();
 }
 
 void TTandemForm::SaveProject(const std::string& fileName) { SaveProjectFile(fileName, *m_target); }
 
 QSize TTandemForm::OuterSize() const { return size() + m_frameExtra; }
 
-void TTandemForm::SetOuterSize(const QSize& outer) { resize(outer - m_frameExtra); }
+namespace {
+
+std::vector<ScreenRect> AvailableScreens() {
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    return screens;
+}
+
+}  // namespace
+
+ScreenRect TTandemForm::DesignedFrame() const {
+    return {10, 10, kClientWidth + m_frameExtra.width(),
+            kClientHeight + menuBar()->sizeHint().height() + m_frameExtra.height()};
+}
+
+void TTandemForm::SetOuterSize(const QSize& outer) {
+    // Before the window is shown its decorations are unknown; the outer
+    // size it is designed for is allowed all the same.
+    ScreenRect designed = DesignedFrame();
+    designed.width = std::max<int64_t>(designed.width, kDesignedOuterWidth);
+    designed.height = std::max<int64_t>(designed.height, kDesignedOuterHeight);
+    const ScreenRect largest = LargestSize(AvailableScreens(), designed);
+    const int width = HoldSize(outer.width(), largest.width) - m_frameExtra.width();
+    const int height = HoldSize(outer.height(), largest.height) - m_frameExtra.height();
+    resize(std::max(1, width), std::max(1, height));
+}
+
+void TTandemForm::MoveFrame(int64_t left, int64_t top) {
+    move(HoldPosition(left), HoldPosition(top));
+}
 
 void TTandemForm::FormCreate() {
     if (m_settingsPath.empty()) return;
@@ -358,11 +393,13 @@ void TTandemForm::FormCreate() {
 }
 
 void TTandemForm::KeepOnSomeScreen() {
-    const QRect frame(frameGeometry().topLeft(), OuterSize());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(frame)) return;
-    }
-    move(10, 10);
+    const QSize outer = OuterSize();
+    const ScreenRect frame{frameGeometry().left(), frameGeometry().top(), outer.width(),
+                           outer.height()};
+    const ScreenRect placed = VisibleFrame(frame, AvailableScreens(), DesignedFrame());
+    if (placed == frame) return;
+    SetOuterSize(QSize(static_cast<int>(placed.width), static_cast<int>(placed.height)));
+    move(static_cast<int>(placed.left), static_cast<int>(placed.top));
 }
 
 void TTandemForm::showEvent(QShowEvent* event) {

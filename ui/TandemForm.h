@@ -14,6 +14,7 @@
 #include "DesignParameters.h"
 #include "Dialogs.h"
 #include "SheetFont.h"
+#include "WindowPlacement.h"
 
 class QAction;
 class QCheckBox;
@@ -39,6 +40,9 @@ class TTandemForm final : public QMainWindow {
 
     static constexpr int kClientWidth = 972;
     static constexpr int kClientHeight = 503;
+    // The outer frame around that client area on the desktop it was made for.
+    static constexpr int kDesignedOuterWidth = 982;
+    static constexpr int kDesignedOuterHeight = 551;
     static inline const QString kCaption = QStringLiteral("Расчет ПЭП типа тандем");
 
     SpinEdit* Field(NumericField field) const;
@@ -65,9 +69,11 @@ class TTandemForm final : public QMainWindow {
     const std::string& FilesPath() const { return m_filesPath; }
     void SetFilesPath(const std::string& folder) { m_filesPath = folder; }
 
-    // The window's outer frame size, decorations included.
+    // The window's outer frame size, decorations included. A size or place
+    // set here is first held to what the screens can show.
     QSize OuterSize() const;
     void SetOuterSize(const QSize& outer);
+    void MoveFrame(int64_t left, int64_t top);
 
     // Runs a handler; an error escaping it is shown and dropped.
     void Guarded(const std::function<void()>& handler);
@@ -88,7 +94,10 @@ class TTandemForm final : public QMainWindow {
     std::function<void()> Handler(void (TTandemForm::*method)());
     void FormCreate();
     void FormClose();
+    // A window off every screen, or too small to use, goes back to the
+    // corner at its designed size.
     void KeepOnSomeScreen();
+    ScreenRect DesignedFrame() const;
 
     Dialogs& m_dialogs;
     std::array<SpinEdit*, kNumericFieldCount> m_fields{};

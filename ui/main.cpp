@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 
 #include "FileNames.h"
 #include "FontSubstitutes.h"
@@ -10,6 +11,10 @@
 #include "TandemForm.h"
 
 int main(int argc, char** argv) {
+    // A save past the file-size limit fails with its message, and the
+    // window and its unsaved design live on, instead of the signal ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     tandem::InstallFontSubstitutes();

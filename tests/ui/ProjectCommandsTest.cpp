@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,54 @@ TEST_F(ProjectCommandsTest, SettingsKeepThePlaceAndTheFolderFromRunToRun) {
         << "[Main_Form_Position]\r\nTop=50000\r\nLeft=-90000\r\n";
     TTandemForm lost(dialogs, settings);
     EXPECT_EQ(lost.frameGeometry().topLeft(), QPoint(10, 10));
+}
+
+// Extremes, no size and negative sizes: the window starts in the corner at
+// its designed size, shows, and closes.
+TEST_F(ProjectCommandsTest, AWindowPlacedOrSizedBeyondTheScreensStartsInTheCorner) {
+    const std::string settings = folder + "tandem.ini";
+    const char* placements[] = {
+        "Top=2147483647\r\nLeft=-2147483648\r\nWidth=2147483647\r\nHeight=2147483647",
+        "Width=0\r\nHeight=0",
+        "Width=-500\r\nHeight=-1",
+        "Top=-2147483648\r\nLeft=2147483647",
+    };
+    for (const char* placement : placements) {
+        WriteBytes(settings, std::string("[Main_Form_Position]\r\n") + placement + "\r\n");
+        TTandemForm form(dialogs, settings);
+        EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(10, 10)) << placement;
+        form.show();
+        QTest::qWait(20);
+        EXPECT_TRUE(form.isVisible()) << placement;
+        EXPECT_EQ(form.DrawingArea()->size(), QSize(972, 363)) << placement;
+        EXPECT_TRUE(form.close());
+        EXPECT_NE(ReadBytes(settings).find("Top=10\r\nLeft=10\r\n"), std::string::npos);
+    }
+    // A size larger than every screen is held to the largest one (never
+    // below the designed size).
+    WriteBytes(settings, "[Main_Form_Position]\r\nWidth=30000\r\nHeight=30000\r\n");
+    TTandemForm large(dialogs, settings);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(large.OuterSize().width(), std::max(screen.width(), 982));
+    EXPECT_LE(large.OuterSize().height(), std::max(screen.height(), 551));
+}
+
+// A project's place goes through the same rule when it is opened.
+TEST_F(ProjectCommandsTest, AProjectPlacedOffEveryScreenOpensInTheCorner) {
+    TTandemForm form(dialogs);
+    form.show();
+    QTest::qWait(20);
+    const QSize designed = form.OuterSize();
+    const std::string project = folder + "far.tnd";
+    WriteBytes(project,
+               "[Main_Form_Position]\r\nTop=2147483647\r\nLeft=-2147483648\r\n"
+               "Width=0\r\nHeight=2147483647\r\n[Project]\r\nCTSpinEdit=2345\r\n");
+    dialogs.fileName = QString::fromStdString(project);
+    form.OpenFileClick();
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(10, 10));
+    EXPECT_EQ(form.OuterSize(), designed);
+    EXPECT_EQ(form.Field(NumericField::CT)->Value(), 2345);
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(ProjectCommandsTest, ASettingsFileThatCannotBeWrittenStillLetsTheWindowClose) {
