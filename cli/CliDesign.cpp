@@ -1,11 +1,18 @@
 #include "CliDesign.h"
 
+#include <filesystem>
+
+#include "Cp1251.h"
 #include "FileNames.h"
 
 namespace tandem {
 
 void ApplySets(const CliOptions& options, DesignTexts& design) {
     for (const auto& [name, text] : options.sets) {
+        // Texts go to JSON, to the sheet and to project files as they are.
+        if (!IsValidUtf8(text)) {
+            throw UsageError("--set " + ValidUtf8(name) + ": the text is not valid UTF-8");
+        }
         if (const auto field = NumericFieldByName(name)) {
             design.Type(*field, text);
         } else if (name == "Naplavka") {
@@ -25,7 +32,10 @@ ProjectState StateFromOptions(const CliOptions& options) {
     ProjectState state(OwnFolder());
     if (!options.project.empty()) {
         if (!FileExists(options.project)) {
-            throw UsageError("--project " + options.project + ": no such file");
+            std::error_code error;
+            const bool there = std::filesystem::exists(options.project, error);
+            throw UsageError("--project " + options.project +
+                             (there ? ": not a regular file" : ": no such file"));
         }
         LoadProjectFile(options.project, state, OwnFolder());
     }

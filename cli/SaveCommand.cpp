@@ -1,6 +1,5 @@
 #include "CliDesign.h"
 #include "Commands.h"
-#include "FileError.h"
 #include "ProjectFile.h"
 
 namespace tandem {
@@ -8,11 +7,7 @@ namespace tandem {
 int RunSave(const CliOptions& options) {
     if (options.output.empty()) throw UsageError("save needs -o FILE");
     const ProjectState state = StateFromOptions(options);
-    try {
-        SaveProjectFile(options.output, state);
-    } catch (const FileError& error) {
-        throw UsageError(error.what());
-    }
+    SaveProjectFile(options.output, state);
     return 0;
 }
 

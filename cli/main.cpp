@@ -1,11 +1,13 @@
 // tandem-cli: the design, its acoustics and its sheet without a window.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "FileError.h"
 
 namespace {
 
@@ -135,11 +137,17 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails as any other write does, and
+    // the save reports it, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const tandem::UsageError& error) {
         std::cerr << "tandem-cli: " << error.what() << "\n";
         return 2;
+    } catch (const tandem::FileError& error) {
+        std::cerr << "tandem-cli: " << error.what() << ".\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "tandem-cli: " << error.what() << "\n";
         return 1;

@@ -11,13 +11,14 @@
 
 namespace tandem {
 
-CliResult RunCli(const std::string& arguments) {
+CliResult RunCli(const std::string& arguments, const std::string& before,
+                 const std::string& program) {
     char dir[] = "/tmp/tandem-cli-test-XXXXXX";
     if (mkdtemp(dir) == nullptr) return {-1, "", "mkdtemp failed"};
     const std::string out = std::string(dir) + "/out";
     const std::string err = std::string(dir) + "/err";
-    const std::string command =
-        std::string(TANDEM_CLI_PATH) + " " + arguments + " >" + out + " 2>" + err;
+    const std::string command = (before.empty() ? "" : before + "; ") + "'" + program + "' " +
+                                arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
     CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
     std::remove(out.c_str());

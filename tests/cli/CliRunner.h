@@ -11,7 +11,10 @@ struct CliResult {
     std::string err;  // standard error
 };
 
-// `arguments` is appended to the binary's path as shell words.
-CliResult RunCli(const std::string& arguments);
+// `arguments` is appended to the binary's path as shell words; `before`, if
+// any, runs first in the same shell (a ulimit, say); `program` stands in for
+// the built binary (a copy of it elsewhere).
+CliResult RunCli(const std::string& arguments, const std::string& before = "",
+                 const std::string& program = TANDEM_CLI_PATH);
 
 }  // namespace tandem

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "CliRunner.h"
 #include "TestFiles.h"
+#include "files/TempDir.h"
 
 namespace tandem {
 namespace {
@@ -69,6 +72,51 @@ TEST(RenderCommand, RefusesOtherEndingsAndUnwritablePlaces) {
     }
 }
 
+// An overlong form of LF in a designation, and a line break in the folder
+// the program runs from, must not reach the file as a new line.
+TEST(SaveCommand, NothingTypedOrFoundCanStartALineInTheFile) {
+    const TempDir dir;
+    const std::string path = dir / "d.tnd";
+    const CliResult refused = RunCli(
+        "save --set \"$(printf 'PEPName=x\\300\\212CTSpinEdit=7777')\" --set CT=2345 -o " + path);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("not valid UTF-8"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    const std::string folder = dir / "a\n[Project]\nCTSpinEdit=7777\n";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(TANDEM_CLI_PATH, folder + "/tandem-cli");
+    std::filesystem::permissions(folder + "/tandem-cli", std::filesystem::perms::owner_all);
+    const CliResult saved = RunCli("save --set CT=2345 -o " + path, "", folder + "/tandem-cli");
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '['), 5) << bytes;  // four headers, one folder
+    const CliResult loaded = RunCli("geometry --project " + path);
+    EXPECT_NE(loaded.out.find("\"CT\": 2345,"), std::string::npos) << loaded.out;
+}
+
+// Under a file-size limit, the write fails as any other: the message, the
+// old file whole, no temporary file left.
+TEST(SaveCommand, AWritePastTheFileSizeLimitFailsCleanly) {
+    const TempDir dir;
+    const std::string target = dir / "big.tnd";
+    const std::string old = "[Extra]\r\nnote=" + std::string(300'000, 'e') + "\r\n";
+    WriteBytes(target, old);
+    const CliResult result = RunCli("save -o " + target, "ulimit -f 200");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "tandem-cli: Unable to write to " + target + ".\n");
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// The sheet's lines on the smallest picture used to be written past it.
+TEST(RenderCommand, ThePictureOfOnePixel) {
+    const TempDir dir;
+    const CliResult result = RunCli("render --size 1x1 -o " + dir / "x.bmp");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ReadBytes(dir / "x.bmp").size(), 58u);
+}
+
 }  // namespace
 }  // namespace tandem
 
@@ -92,6 +140,14 @@ TEST(ProjectOption, LoadsBeforeTheSetsAndReportsWhatItRead) {
     // The project's font spaces the sheet's rows.
     EXPECT_NE(RunCli("trace --project " + path).out.find("text 10 21 "), std::string::npos);
     EXPECT_EQ(RunCli("geometry --project /tmp/does-not-exist.tnd").exitCode, 2);
+    // A device or a pipe without a writer would never end or never start.
+    const TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tnd").c_str(), 0600), 0);
+    for (const std::string& device : {std::string("/dev/zero"), dir / "pipe.tnd"}) {
+        const CliResult refused = RunCli("geometry --project " + device);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err, "tandem-cli: --project " + device + ": not a regular file\n");
+    }
     std::remove(path.c_str());
 }
 
@@ -107,9 +163,11 @@ TEST(SaveCommand, WritesTheProjectAndKeepsOtherSections) {
     EXPECT_NE(bytes.find("PEPName=\xCE\xE1\xEE\xE7\xED\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("CTSpinEdit=99999\r\n"), std::string::npos);  // typed, not committed
     const CliResult refused = RunCli("save --set 'PEPName=ω' -o " + path);
-    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("Windows-1251"), std::string::npos);
-    EXPECT_EQ(RunCli("save -o /nonexistent-dir/p.tnd").exitCode, 2);
+    const CliResult unwritable = RunCli("save -o /nonexistent-dir/p.tnd");
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_EQ(unwritable.err, "tandem-cli: Unable to write to /nonexistent-dir/p.tnd.\n");
     std::remove(path.c_str());
 }
 
