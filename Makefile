@@ -4,15 +4,22 @@
 
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev \
             libbenchmark-dev fonts-liberation2 qt6-translations-l10n
+# `make fuzz` builds the libFuzzer targets with clang and runs each for
+# FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
+FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
+FUZZ_TARGETS := project-file settings-file integer-text format-by-pattern draw-scheme \
+                raster-surface cli-arguments
+FUZZ_SECONDS ?= 30
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-asan run test bench format clean
+.PHONY: all deps fuzz-deps build build-asan run test bench fuzz format clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs the Debian packages of $(1) that are missing.
+define install-missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -20,6 +27,13 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+fuzz-deps: deps
+	$(call install-missing,$(FUZZ_PACKAGES))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDEM_WERROR=ON
@@ -54,8 +68,27 @@ bench: deps
 	cmake --build build-bench -j $(JOBS) --target tandem-bench
 	QT_QPA_PLATFORM=offscreen build-bench/tandem-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+# New inputs the fuzzers find are kept in build-fuzz/corpus/; a crash stops
+# the run and leaves its input in build-fuzz/.
+fuzz: fuzz-deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+	  -DTANDEM_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	@cd build-fuzz && for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz-$$t, $(FUZZ_SECONDS) s"; \
+	  mkdir -p corpus/$$t; \
+	  if QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	      LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	      ./fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	        corpus/$$t $(CURDIR)/fuzz/seeds/$$t > fuzz-$$t.log 2>&1; then \
+	    grep -E '^(Done|stat::number_of_executed_units)' fuzz-$$t.log; \
+	  else \
+	    tail -n 60 fuzz-$$t.log; echo "fuzz-$$t failed; its log: build-fuzz/fuzz-$$t.log"; exit 1; \
+	  fi; \
+	done
+
 format:
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -r clang-format -i
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-fuzz

@@ -23,9 +23,10 @@ void BM_FillOnly(benchmark::State& state) {
 BENCHMARK(BM_FillOnly);
 
 // The window keeps its surface from one redraw to the next; so does this.
-void Redraw(benchmark::State& state, DesignTexts& design) {
+void Redraw(benchmark::State& state, DesignTexts& design, const SheetFont& font = {}) {
     QImage image(972, 363, QImage::Format_RGB32);
     RasterSurface surface(image);
+    surface.SetFont(font);
     for (auto _ : state) {
         DrawScheme(surface, design, ".");
         benchmark::DoNotOptimize(image.constBits());
@@ -53,6 +54,18 @@ void BM_RedrawCap(benchmark::State& state) {
     Redraw(state, design);
 }
 BENCHMARK(BM_RedrawCap);
+
+// The longest designation a project holds, in a large font: it runs some
+// 40,000 pixels past the sheet's edge, and costs only what shows of it.
+void BM_RedrawLongDesignation(benchmark::State& state) {
+    DesignTexts design;
+    design.SetPEPName(std::string(2047, 'W'));
+    SheetFont font;
+    font.size = 20;
+    font.height = HeightForPointSize(20);
+    Redraw(state, design, font);
+}
+BENCHMARK(BM_RedrawLongDesignation);
 
 }  // namespace
 }  // namespace tandem

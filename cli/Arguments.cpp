@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "Cp1251.h"
+
 namespace tandem {
 
 namespace {
@@ -37,6 +39,7 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             options.sets.emplace_back(value.substr(0, equals), value.substr(equals + 1));
         } else if (arg == "--decimal-separator") {
             if (value.empty()) throw UsageError("--decimal-separator needs a character");
+            if (!IsValidUtf8(value)) throw UsageError("--decimal-separator: not valid UTF-8");
             options.decimalSeparator = value;
         } else if (arg == "--size") {
             const auto x = value.find('x');

@@ -18,14 +18,16 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// An entry's value, taken byte by byte however long its line: blanks (and
-// the CR of a CR LF) around it dropped, a value in matching quotes taken
-// without them, cut at kMaxValueLength. Only the bytes that can end up in
-// the value are held.
+// An entry's value, taken byte by byte however long its line: blanks around
+// it dropped, a value in matching quotes taken without them, cut at
+// kMaxValueLength. A value is one line, and reads as the writer writes it: a
+// CR (of a CR LF, or a stray one) or a NUL inside it is a blank. Only the
+// bytes that can end up in the value are held.
 class ValueBuilder final {
   public:
     void Take(char c) {
-        if (IsBlank(c) || c == '\r') {
+        if (c == '\r' || c == '\0') c = ' ';
+        if (IsBlank(c)) {
             if (m_length == 0) return;  // blanks before the value
             // Blanks are part of the value only if something follows them.
             if (m_kept.size() + m_blanks.size() < kKeep) m_blanks += c;

@@ -2,7 +2,8 @@
 // Reading an INI file as the private-profile functions do: section and key
 // names compared without regard to letter case, blanks around keys and values
 // dropped, a value enclosed in a matching pair of quotes read without them,
-// values cut at 2047 characters, and the first of repeated sections or keys
+// values cut at 2047 characters, a CR or NUL inside a value read as a blank
+// (as the writer writes them), and the first of repeated sections or keys
 // being the one that counts. The file is read in one pass and only the keys
 // asked for are kept, so any file, however large or strange, is read in
 // bounded memory, and a key is found wherever it stands in its section; a

@@ -56,7 +56,10 @@ void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::
     ReadPlacement(ini, target, ownFolder, 5);
 
     const std::string name = ini.ReadString("Font", "Name", target.FontName());
-    if (!name.empty()) target.SetFontName(FirstCharacters(name, kMaxFontName));
+    // A name of blanks names no face either.
+    if (name.find_first_not_of(" \t") != std::string::npos) {
+        target.SetFontName(FirstCharacters(name, kMaxFontName));
+    }
     target.SetFontSize(
         std::clamp(ini.ReadInteger("Font", "Size", target.FontSize()), kMinFontSize, kMaxFontSize));
     target.SetFontColor(ini.ReadInteger("Font", "FontColor", target.FontColor()));

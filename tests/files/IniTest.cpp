@@ -56,13 +56,12 @@ TEST_F(IniTest, AnyBytesAtAllReadWithoutHarm) {
     std::string junk;
     for (unsigned i = 0; i < 6'000'000; ++i) junk += static_cast<char>((i * 7919u) % 256u);
     junk += std::string(
-        "\n[Project]\nA=\x00\x01"
-        "5\n",
-        17);
+        "\n[Project]\nA=\x00\x01\r\x00"
+        "5\x00\r\n",
+        21);
     const IniSections ini = Read(junk);
-    EXPECT_EQ(ini.Raw("Project", "A"), std::string("\x00\x01"
-                                                   "5",
-                                                   3));
+    // A CR or NUL inside a value is a blank, as the writer writes it.
+    EXPECT_EQ(ini.Raw("Project", "A"), "\x01  5");
     EXPECT_EQ(ini.Integer("Project", "A"), std::nullopt);
     // One line of many megabytes without a line end.
     const IniSections oneLine = Read("[Project]\nA=" + std::string(20'000'000, '7'));

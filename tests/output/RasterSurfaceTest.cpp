@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <tuple>
-#include <vector>
 
 #include "DesignTexts.h"
 #include "DrawScheme.h"
 #include "RasterSurface.h"
+#include "ReferenceLine.h"
 
 namespace tandem {
 namespace {
@@ -102,32 +101,6 @@ TEST(RasterSurface, FarLinesKeepTheirDirection) {
     EXPECT_EQ(image.pixel(49, 30), kW);
 }
 
-// The line as a whole, step by step, with nothing clipped: what the exact
-// clipping must agree with wherever the line crosses the box.
-std::vector<std::tuple<int64_t, int64_t, bool>> ReferenceLine(int64_t x0, int64_t y0, int64_t x1,
-                                                              int64_t y1, PenStyle style) {
-    const int runs[2][4] = {{3, 3, 0, 0}, {9, 6, 3, 6}};
-    std::vector<std::tuple<int64_t, int64_t, bool>> pixels;
-    const int64_t dx = std::llabs(x1 - x0), dy = std::llabs(y1 - y0);
-    const int64_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int64_t x = x0, y = y0, error = dx - dy;
-    for (int64_t i = 0; i < std::max(dx, dy); ++i) {
-        bool on = true;
-        if (style != PenStyle::Solid) {
-            const int* run = runs[style == PenStyle::Dot ? 0 : 1];
-            const int period = style == PenStyle::Dot ? 6 : 24;
-            int phase = static_cast<int>(i % period), k = 0;
-            while (phase >= run[k]) phase -= run[k++];
-            on = k % 2 == 0;
-        }
-        pixels.emplace_back(x, y, on);
-        const int64_t e2 = 2 * error;
-        if (e2 > -dy) error -= dy, x += sx;
-        if (e2 < dx) error += dx, y += sy;
-    }
-    return pixels;
-}
-
 TEST(RasterSurface, ClippedLinesPaintExactlyTheirOwnPixelsInsideTheClip) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int64_t> coordinate(-25, 35);
@@ -144,12 +117,12 @@ TEST(RasterSurface, ClippedLinesPaintExactlyTheirOwnPixelsInsideTheClip) {
         surface.MoveTo(x0, y0);
         surface.LineTo(x1, y1);
         QImage expected = Blank(12, 12);
-        for (const auto& [x, y, on] : ReferenceLine(x0, y0, x1, y1, style)) {
+        ForEachReferencePixel(x0, y0, x1, y1, style, [&](int64_t x, int64_t y, bool on) {
             if (x >= 2 && x < 9 && y >= 3 && y < 11) {
                 expected.setPixel(static_cast<int>(x), static_cast<int>(y),
                                   on ? kK : qRgb(255, 0, 0));
             }
-        }
+        });
         ASSERT_EQ(image, expected) << x0 << "," << y0 << " -> " << x1 << "," << y1;
     }
 }

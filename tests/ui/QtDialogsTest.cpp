@@ -5,10 +5,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include "ProjectFile.h"
 #include "QtDialogs.h"
 #include "QtPrinters.h"
 
@@ -28,6 +31,26 @@ Dialog* OpenDialog() {
 
 QFontDialog* OpenFontDialog() { return OpenDialog<QFontDialog>(); }
 QFileDialog* OpenFileDialog() { return OpenDialog<QFileDialog>(); }
+
+// A project's font size is held to the sizes this dialog lets the user
+// type; the two must not drift apart.
+TEST(QtDialogs, FontDialogOffersTheSizesAProjectMayHold) {
+    QtDialogs dialogs;
+    SheetFont font;
+    const QIntValidator* sizes = nullptr;
+    QTimer::singleShot(0, [&] {
+        QFontDialog* dialog = OpenFontDialog();
+        ASSERT_NE(dialog, nullptr);
+        for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (const auto* v = qobject_cast<const QIntValidator*>(edit->validator())) sizes = v;
+        }
+        ASSERT_NE(sizes, nullptr);
+        EXPECT_EQ(sizes->bottom(), kMinFontSize);
+        EXPECT_EQ(sizes->top(), kMaxFontSize);
+        dialog->reject();
+    });
+    dialogs.ChooseFont(nullptr, font, [](const SheetFont&) {});
+}
 
 TEST(QtDialogs, FontDialogAppliesWithItsColourAndKeepsTheRequestedFace) {
     QtDialogs dialogs;

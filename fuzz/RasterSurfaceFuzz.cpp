@@ -1,0 +1,97 @@
+// Lines, rectangles, fills and texts with any coordinates on a small image
+// with a clip rectangle: nothing outside the clip is ever painted, and a
+// line whose ends are near paints exactly the pixels of the whole line that
+// lie inside the clip.
+//
+// Input: image width and height (a byte each, 1..16), the clip (four signed
+// bytes), then records of 34 bytes: an operation byte, a style byte and four
+// 64-bit little-endian coordinates. The operation byte's top bit asks for
+// near coordinates (each taken modulo 64, less 24).
+
+#include <QImage>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "FuzzGui.h"
+#include "RasterSurface.h"
+#include "output/ReferenceLine.h"
+
+namespace {
+
+using namespace tandem;
+
+constexpr QRgb kUntouched = 0xff123456;
+constexpr Color kInk{0, 0, 0};
+constexpr Color kBack{255, 0, 0};
+
+int64_t Coordinate(const uint8_t* bytes, bool near) {
+    uint64_t raw = 0;
+    std::memcpy(&raw, bytes, sizeof raw);
+    const auto value = static_cast<int64_t>(raw);
+    return near ? static_cast<int64_t>(raw % 64) - 24 : value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    StartOffscreenGui();
+    if (size < 6) return 0;
+    const int width = data[0] % 16 + 1;
+    const int height = data[1] % 16 + 1;
+    const Rect clip{static_cast<int8_t>(data[2]), static_cast<int8_t>(data[3]),
+                    static_cast<int8_t>(data[4]), static_cast<int8_t>(data[5])};
+    const Rect box{std::max<int64_t>(clip.left, 0), std::max<int64_t>(clip.top, 0),
+                   std::min<int64_t>(clip.right, width), std::min<int64_t>(clip.bottom, height)};
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kUntouched);
+    RasterSurface surface(image);
+    surface.SetClipRect(clip);
+    surface.SetBrush(kBack);
+
+    constexpr size_t kRecord = 34;
+    for (size_t at = 6; at + kRecord <= size; at += kRecord) {
+        const uint8_t op = data[at];
+        const PenStyle style = static_cast<PenStyle>(data[at + 1] % 3);
+        const bool near = (op & 0x80) != 0;
+        const int64_t x0 = Coordinate(data + at + 2, near), y0 = Coordinate(data + at + 10, near);
+        const int64_t x1 = Coordinate(data + at + 18, near), y1 = Coordinate(data + at + 26, near);
+        QImage expected = image.copy();
+        surface.SetPen({kInk, style});
+        switch (op % 4) {
+            case 0:
+                surface.MoveTo(x0, y0);
+                surface.LineTo(x1, y1);
+                if (near) {
+                    ForEachReferencePixel(
+                        x0, y0, x1, y1, style, [&](int64_t x, int64_t y, bool on) {
+                            if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) {
+                                expected.setPixel(static_cast<int>(x), static_cast<int>(y),
+                                                  on ? qRgb(0, 0, 0) : qRgb(255, 0, 0));
+                            }
+                        });
+                    if (image != expected) std::abort();
+                }
+                break;
+            case 1:
+                surface.Rectangle(x0, y0, x1, y1);
+                break;
+            case 2:
+                surface.FillRect({x0, y0, x1, y1});
+                break;
+            case 3:
+                surface.TextOut(x0, y0, near ? "Ширина" : "W");
+                break;
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool inside =
+                    x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                if (!inside && image.pixel(x, y) != kUntouched) std::abort();
+            }
+        }
+    }
+    return 0;
+}
