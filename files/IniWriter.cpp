@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <ctime>
@@ -155,8 +154,10 @@ std::string TemporaryPrefix(const std::string& fileName) {
 
 bool IsOurTemporary(std::string_view name, std::string_view prefix) {
     if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix)) return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
 }
 
 // Removes what killed saves of the same file left: our own regular files,

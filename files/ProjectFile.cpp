@@ -57,9 +57,8 @@ void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::
 
     const std::string name = ini.ReadString("Font", "Name", target.FontName());
     // A name of blanks names no face either.
-    if (name.find_first_not_of(" \t") != std::string::npos) {
-        target.SetFontName(FirstCharacters(name, kMaxFontName));
-    }
+    const std::string face = FirstCharacters(name, kMaxFontName);
+    if (face.find_first_not_of(" \t") != std::string::npos) target.SetFontName(face);
     target.SetFontSize(
         std::clamp(ini.ReadInteger("Font", "Size", target.FontSize()), kMinFontSize, kMaxFontSize));
     target.SetFontColor(ini.ReadInteger("Font", "FontColor", target.FontColor()));

@@ -110,6 +110,7 @@ TEST_F(ProjectFileTest, FlagFontAndDesignationEdges) {
     EXPECT_EQ(Load("[Font]\r\nFontColor=$FF0000").FontColor(), 0xFF0000);
     EXPECT_EQ(Load("[Font]\r\nName=").FontName(), "MS Sans Serif");
     EXPECT_EQ(Load("[Font]\r\nName=\"  \"").FontName(), "MS Sans Serif");
+    EXPECT_EQ(Load("[Font]\r\nName=\"" + std::string(31, ' ') + "x\"").FontName(), "MS Sans Serif");
     EXPECT_EQ(Load("[Font]\r\nName=" + std::string(40, 'N')).FontName(), std::string(31, 'N'));
     EXPECT_EQ(Load("PEPName=" + std::string(3000, 'Z')).PEPName().size(), 2047u);
     EXPECT_EQ(Load("PEPName=  Тандем  ").PEPName(), "Тандем");

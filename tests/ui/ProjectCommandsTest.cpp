@@ -100,7 +100,7 @@ TEST_F(ProjectCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
     EXPECT_TRUE(ReadBytes(target).starts_with("old\r\n\r\n[Options]"));
 }
 
-TEST_F(ProjectCommandsTest, OpeningAMissingFileSaysSoAndChangesNothing) {
+TEST_F(ProjectCommandsTest, OpeningAMissingFileOrAPipeSaysSoAndChangesNothing) {
     TTandemForm form(dialogs);
     const std::string path = form.FilesPath();
     dialogs.fileName = QString::fromStdString(folder + "nothing.tnd");
@@ -113,6 +113,13 @@ TEST_F(ProjectCommandsTest, OpeningAMissingFileSaysSoAndChangesNothing) {
     dialogs.fileName.reset();  // cancelled
     form.OpenFileClick();
     EXPECT_EQ(dialogs.messages.size(), 1);
+    // A pipe without a writer would hang the window; it is no project file.
+    const std::string pipe = folder + "pipe.tnd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    dialogs.fileName = QString::fromStdString(pipe);
+    form.OpenFileClick();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages.back().toStdString(), "Information|Не существует Файл \n" + pipe);
 }
 
 TEST_F(ProjectCommandsTest, AFailedSaveIsShownAndChangesNeitherCaptionNorFolder) {
