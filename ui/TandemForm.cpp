@@ -82,6 +82,16 @@ QIcon FontButtonIcon() {
     return QIcon(pixmap);
 }
 
+// Where windows may stand: each screen less its panels and docks.
+std::vector<ScreenRect> AvailableScreens() {
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    return screens;
+}
+
 }  // namespace
 
 TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* parent)
@@ -346,19 +356,6 @@ void TTandemForm::LoadProject(const std::string& fileName) {
 void TTandemForm::SaveProject(const std::string& fileName) { SaveProjectFile(fileName, *m_target); }
 
 QSize TTandemForm::OuterSize() const { return size() + m_frameExtra; }
-
-namespace {
-
-std::vector<ScreenRect> AvailableScreens() {
-    std::vector<ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect area = screen->availableGeometry();
-        screens.push_back({area.left(), area.top(), area.width(), area.height()});
-    }
-    return screens;
-}
-
-}  // namespace
 
 ScreenRect TTandemForm::DesignedFrame() const {
     return {10, 10, kClientWidth + m_frameExtra.width(),
