@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "Cp1251.h"
 
@@ -13,6 +14,15 @@ int ParseInt(const std::string& option, const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         throw UsageError("option " + option + ": not an integer: '" + text + "'");
+    }
+    return value;
+}
+
+double ParseMillimetres(const std::string& option, const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        throw UsageError("option " + option + ": not a number of millimetres: '" + text + "'");
     }
     return value;
 }
@@ -63,6 +73,8 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             options.output = value;
         } else if (arg == "--project") {
             options.project = value;
+        } else if (arg == "--depth") {
+            options.depth = ParseMillimetres(arg, value);
         }
     }
     return options;

@@ -25,7 +25,8 @@ struct CliOptions {
     std::optional<int> fontHeight;        // default: from the size at 96 dpi
     std::optional<std::string> fontName;  // default: the project's, else "MS Sans Serif"
     std::string output;
-    std::string project;  // a project file loaded before the --set options
+    std::string project;          // a project file loaded before the --set options
+    std::optional<double> depth;  // the tandem's target depth, mm; half the plate by default
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include "Json.h"
 #include "ProbeGeometry.h"
 #include "ProbeLegend.h"
+#include "TandemResults.h"
 
 namespace tandem {
 
@@ -69,6 +70,40 @@ void WriteProbe(const ProbeParameters& probe, const ProbeGeometry& geometry,
     out << "]}";
 }
 
+std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
+
+void WriteTandem(const TandemResults& r, std::ostream& out) {
+    out << "{\"SecondCriticalDeg\": " << JsonValue(r.SecondCriticalDeg)
+        << ", \"TargetDepth\": " << JsonNumber(r.TargetDepth)
+        << ", \"MinSpacing\": " << JsonNumber(r.MinSpacing) << ",\n  \"Probes\": [";
+    for (std::size_t i = 0; i < r.Probes.size(); ++i) {
+        const ProbeResults& p = r.Probes[i];
+        out << (i ? ",\n             " : "") << "{\"Index\": " << p.Index
+            << ", \"BeyondSecondCritical\": " << (p.BeyondSecondCritical ? "true" : "false")
+            << ", \"HalfSkip\": " << JsonNumber(p.HalfSkip)
+            << ", \"FullSkip\": " << JsonNumber(p.FullSkip)
+            << ", \"LegPath\": " << JsonNumber(p.LegPath)
+            << ", \"ApertureNearField\": " << JsonNumber(p.ApertureNearField)
+            << ", \"WedgeProductPath\": " << JsonNumber(p.WedgeProductPath)
+            << ", \"NearField\": " << JsonNumber(p.NearField) << "}";
+    }
+    out << "],\n  \"Paths\": [";
+    for (std::size_t i = 0; i < r.Paths.size(); ++i) {
+        const PathResults& p = r.Paths[i];
+        out << (i ? ",\n            " : "") << "{\"Bounces\": " << p.Bounces
+            << ", \"CrossingDepth\": " << JsonValue(p.CrossingDepth)
+            << ", \"CrossingX\": " << JsonValue(p.CrossingX)
+            << ", \"InPlate\": " << (p.InPlate ? "true" : "false")
+            << ", \"SpacingForDepth\": " << JsonValue(p.SpacingForDepth)
+            << ", \"DeepestCrossing\": " << JsonValue(p.DeepestCrossing)
+            << ", \"CoveredFrom\": " << JsonValue(p.CoveredFrom)
+            << ", \"CoveredTo\": " << JsonValue(p.CoveredTo)
+            << ", \"SoundPath\": " << JsonValue(p.SoundPath)
+            << ", \"TransitTime\": " << JsonValue(p.TransitTime) << "}";
+    }
+    out << "]}";
+}
+
 }  // namespace
 
 int RunGeometry(const CliOptions& options, std::ostream& out) {
@@ -83,7 +118,8 @@ int RunGeometry(const CliOptions& options, std::ostream& out) {
         WriteProbe(probes[i], ComputeProbeGeometry(design, probes[i]), options.decimalSeparator,
                    out);
     }
-    out << "]";
+    out << "],\n \"tandem\": ";
+    WriteTandem(ComputeTandemResults(design, options.depth), out);
     if (!options.project.empty()) {
         out << ",\n \"project\": {\"FilesPath\": " << JsonString(state.FilesPath())
             << ", \"Top\": " << state.Top() << ", \"Left\": " << state.Left()

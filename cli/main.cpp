@@ -35,7 +35,8 @@ constexpr const char* kSetHelp =
 )";
 
 constexpr const char* kGeometryUsage =
-    R"(Usage: tandem-cli geometry [--project FILE] [--set NAME=TEXT]... [--decimal-separator C]
+    R"(Usage: tandem-cli geometry [--project FILE] [--set NAME=TEXT]... [--depth MM]
+                         [--decimal-separator C]
 
 Prints one JSON object: "design" with every field's value as read, and
 "probes" with each transducer's derived quantities (full double precision,
@@ -43,7 +44,20 @@ null where not a finite number) and its ten legend rows. With --project,
 "project" holds what the load read: FilesPath, Top, Left, Width, Height,
 FontName, FontSize and FontColor.
 
+"tandem" holds what the pair of transducers is for: where transducer 1's
+beam and transducer 2's beam, reflected once ("Bounces": 1) or twice off the
+bottom, cross ("Paths"), the spacing L that puts a crossing at the target
+depth, the depth band both beams cover, the second critical angle, and each
+transducer's skips and near field ("Probes"). Lengths and depths are in mm
+(depths below the top surface, CrossingX from transducer 1's exit point,
+positive the way the beams run on the sheet), angles in degrees, TransitTime
+in microseconds.
+null stands where a value does not exist: parallel beams never cross, a
+crossing outside the plate has no sound path or time, a band can be empty,
+and there is no critical angle when the prism is not slower than the plate.
+
 Options:
+  --depth MM               target depth for SpacingForDepth (default: half the plate)
 )";
 
 constexpr const char* kTraceUsage =
@@ -96,7 +110,7 @@ int Run(const std::vector<std::string>& args) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "geometry") {
         const auto options =
-            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator"});
+            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--depth"});
         if (options.help) {
             std::cout << kGeometryUsage << kSetHelp;
             return 0;

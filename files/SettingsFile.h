@@ -1,6 +1,7 @@
 #pragma once
-// The settings file beside the program: the remembered folder ("Options")
-// and the window's place and size ("Main_Form_Position").
+// The settings file beside the program: the remembered folder ("Options"),
+// the window's place and size ("Main_Form_Position"), and what the window
+// shows besides the sheet ("Tandem_Results").
 
 #include <string>
 
@@ -8,13 +9,21 @@
 
 namespace tandem {
 
+// The results panel and the crossing marks on the sheet, both off at first.
+struct ViewSettings {
+    bool resultsOpen = false;
+    bool markCrossings = false;
+    friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
+};
+
 // At start: the window goes to top 10, left 10, then takes what the file
 // holds. Reading never fails.
-void LoadSettingsFile(const std::string& path, SettingsTarget& target,
-                      const std::string& ownFolder);
+ViewSettings LoadSettingsFile(const std::string& path, SettingsTarget& target,
+                              const std::string& ownFolder);
 
 // At close: a window above or left of the screen is first moved to 0; then
-// the two sections are written anew. Throws FileError on failure.
-void SaveSettingsFile(const std::string& path, SettingsTarget& target);
+// the three sections are written anew. Throws FileError on failure.
+void SaveSettingsFile(const std::string& path, SettingsTarget& target,
+                      const ViewSettings& view = {});
 
 }  // namespace tandem

@@ -1,5 +1,5 @@
-// The whole sheet from any design, any area and any font metrics, on the
-// recording surface; a small area is painted on the raster surface too, so
+// The whole sheet, with the crossing marks, from any design, any area and any
+// font metrics, on the recording surface; a small area is painted on the raster surface too, so
 // that the far coordinates of a real drawing meet the line writer.
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DesignTexts.h"
+#include "DrawCrossingMarks.h"
 #include "DrawScheme.h"
 #include "FuzzGui.h"
 #include "RasterSurface.h"
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RecordingSurface recording(width, height, font);
     if (clipped) recording.SetClipRect(clip);
     DrawScheme(recording, design, separator);
+    DrawCrossingMarks(recording, design.ReadDesign(), separator);
 
     if (width <= 200 && height <= 200) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -51,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         raster.SetFont(sheetFont);
         if (clipped) raster.SetClipRect(clip);
         DrawScheme(raster, design, separator);
+        DrawCrossingMarks(raster, design.ReadDesign(), separator);
     }
     return 0;
 }

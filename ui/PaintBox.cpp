@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "DrawCrossingMarks.h"
 #include "DrawScheme.h"
 
 namespace tandem {
@@ -19,6 +20,7 @@ void PaintBox::Render() {
         m_surface.ResetClip();
     }
     DrawScheme(m_surface, m_source, m_separator);
+    if (m_markCrossings) DrawCrossingMarks(m_surface, m_source.ReadDesign(), m_separator);
 }
 
 void PaintBox::Redraw() {

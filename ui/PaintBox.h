@@ -26,6 +26,8 @@ class PaintBox final : public QWidget {
     const SheetFont& Font() const { return m_surface.GetFont(); }
     void SetFont(const SheetFont& font) { m_surface.SetFont(font); }
     void SetDecimalSeparator(const QString& separator) { m_separator = separator.toStdString(); }
+    // Marks the beams' crossings in the plate after the sheet; off at first.
+    void SetMarkCrossings(bool on) { m_markCrossings = on; }
 
   signals:
     void clicked();  // a left click, on release
@@ -43,6 +45,7 @@ class PaintBox final : public QWidget {
     RasterSurface m_surface;
     std::string m_separator = ".";
     bool m_leftDown = false;
+    bool m_markCrossings = false;
 };
 
 }  // namespace tandem

@@ -30,6 +30,7 @@
 #include "PaintBox.h"
 #include "PictureOutput.h"
 #include "ProjectFile.h"
+#include "ResultsPanel.h"
 #include "SettingsFile.h"
 #include "SpinEdit.h"
 #include "WindowPlacement.h"
@@ -122,6 +123,8 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* pa
     m_paintBox->setObjectName("DXPaintBox");
     const QString separator = QLocale().decimalPoint();
     m_paintBox->SetDecimalSeparator(separator.isEmpty() ? QStringLiteral(".") : separator);
+    m_results = new ResultsPanel(*m_source, this);
+    m_results->SetDecimalSeparator(separator.isEmpty() ? QStringLiteral(".") : separator);
 
     layout->addWidget(top);
     layout->addWidget(m_paintBox, 1);
@@ -249,6 +252,20 @@ void TTandemForm::BuildMenus() {
     QAction* exit = item(file, "ExitProgramm", "Выход");
     connect(exit, &QAction::triggered, this, Handler(&TTandemForm::ExitProgrammClick));
 
+    // Our own menu, after the file menu: the results panel and the marks of
+    // the beams' crossings on the sheet, each on or off.
+    QMenu* results = menuBar()->addMenu("Расчёт");
+    results->setObjectName("ResultsMenu");
+    m_showResults = item(results, "ShowResults", "Результаты расчёта");
+    m_showResults->setCheckable(true);
+    m_markCrossings = item(results, "MarkCrossings", "Отмечать пересечения лучей на схеме");
+    m_markCrossings->setCheckable(true);
+    connect(m_showResults, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { ShowResults(on); }); });
+    connect(m_markCrossings, &QAction::toggled, this,
+            [this](bool on) { Guarded([&] { MarkCrossings(on); }); });
+    connect(m_results, &ResultsPanel::closed, this, [this] { m_showResults->setChecked(false); });
+
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName("PopupMenu");
     item(m_popupMenu, "SaveToClipBoard", "Картинка");
@@ -270,7 +287,31 @@ SpinEdit* TTandemForm::Field(NumericField field) const {
     return m_fields[static_cast<std::size_t>(field)];
 }
 
-void TTandemForm::DXPaintBoxClick() { m_paintBox->Redraw(); }
+void TTandemForm::DXPaintBoxClick() {
+    m_paintBox->Redraw();
+    m_results->Refresh();
+}
+
+void TTandemForm::ShowResults(bool on) {
+    if (on == m_results->isVisible()) return;
+    if (!on) {
+        m_results->hide();
+        return;
+    }
+    // Beside the window where that is on a screen, else in the corner.
+    const QRect frame = frameGeometry();
+    const ScreenRect beside{frame.right() + 8, frame.top(), m_results->width(),
+                            m_results->height()};
+    const ScreenRect placed =
+        VisibleFrame(beside, AvailableScreens(), {10, 10, beside.width, beside.height});
+    m_results->move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+    m_results->show();
+}
+
+void TTandemForm::MarkCrossings(bool on) {
+    m_paintBox->SetMarkCrossings(on);
+    DXPaintBoxClick();
+}
 
 void TTandemForm::FontSpeedButtonClick() {
     m_dialogs.ChooseFont(this, m_fontDialogFont, [this](const SheetFont& font) {
@@ -381,8 +422,10 @@ void TTandemForm::MoveFrame(int64_t left, int64_t top) {
 void TTandemForm::FormCreate() {
     if (m_settingsPath.empty()) return;
     const QSize designed = OuterSize();
-    LoadSettingsFile(m_settingsPath, *m_target, OwnFolder());
+    const ViewSettings view = LoadSettingsFile(m_settingsPath, *m_target, OwnFolder());
     KeepOnSomeScreen();
+    m_markCrossings->setChecked(view.markCrossings);
+    m_resultsAtStart = view.resultsOpen;
     // A size from the file is the outer frame's; it is applied again once the
     // decorations are known. Without one the window keeps its designed size.
     if (OuterSize() != designed)
@@ -401,6 +444,10 @@ void TTandemForm::KeepOnSomeScreen() {
 
 void TTandemForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (m_resultsAtStart) {
+        m_resultsAtStart = false;
+        QTimer::singleShot(0, this, [this] { m_showResults->setChecked(true); });
+    }
     // The decorations are known only once the window is on the screen; the
     // place and size read at start were meant for the outer frame.
     QTimer::singleShot(0, this, [this] {
@@ -416,7 +463,8 @@ void TTandemForm::showEvent(QShowEvent* event) {
 
 void TTandemForm::FormClose() {
     if (m_settingsPath.empty()) return;
-    SaveSettingsFile(m_settingsPath, *m_target);
+    SaveSettingsFile(m_settingsPath, *m_target,
+                     {m_results->isVisible(), m_markCrossings->isChecked()});
 }
 
 void TTandemForm::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,7 @@ namespace tandem {
 class FieldsDesignSource;
 class FormProjectTarget;
 class PaintBox;
+class ResultsPanel;
 class SpinEdit;
 
 class TTandemForm final : public QMainWindow {
@@ -50,6 +51,7 @@ class TTandemForm final : public QMainWindow {
     QLineEdit* NameEdit() const { return m_nameEdit; }
     PaintBox* DrawingArea() const { return m_paintBox; }
     QMenu* PopupMenu() const { return m_popupMenu; }
+    ResultsPanel* Results() const { return m_results; }
 
     // The one redraw routine.
     void DXPaintBoxClick();
@@ -62,6 +64,8 @@ class TTandemForm final : public QMainWindow {
     void SetUpPrinterClick();
     void N3Click();
     void N8Click();
+    void ShowResults(bool on);
+    void MarkCrossings(bool on);
     void LoadProject(const std::string& fileName);
     void SaveProject(const std::string& fileName);
 
@@ -105,6 +109,10 @@ class TTandemForm final : public QMainWindow {
     QLineEdit* m_nameEdit = nullptr;
     PaintBox* m_paintBox = nullptr;
     QMenu* m_popupMenu = nullptr;
+    ResultsPanel* m_results = nullptr;
+    QAction* m_showResults = nullptr;
+    QAction* m_markCrossings = nullptr;
+    bool m_resultsAtStart = false;  // the settings file asks for the panel
     std::unique_ptr<FieldsDesignSource> m_source;
     std::unique_ptr<FormProjectTarget> m_target;
     std::unique_ptr<QPrinter> m_printer;  // its settings hold for the whole run

@@ -45,10 +45,41 @@ TEST(GeometryCommand, MistakesExitWithTwoAndNameTheCulprit) {
     EXPECT_NE(RunCli("geometry --frobnicate").err.find("--frobnicate"), std::string::npos);
 }
 
+TEST(GeometryCommand, TheTandemObject) {
+    const CliResult result = RunCli("geometry");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string& json = result.out;
+    EXPECT_NE(
+        json.find("\"tandem\": {\"SecondCriticalDeg\": 55.916455845025808, \"TargetDepth\": 6, "
+                  "\"MinSpacing\": 13.856402922433551,"),
+        std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"Index\": 1, \"BeyondSecondCritical\": false, \"HalfSkip\": "
+                        "9.0872502897642775,"),
+              std::string::npos);
+    EXPECT_NE(json.find("{\"Bounces\": 1, \"CrossingDepth\": -7.8079720774004544, "),
+              std::string::npos);
+    EXPECT_NE(json.find("\"SoundPath\": null, \"TransitTime\": null}"), std::string::npos);
+    EXPECT_NE(json.find("\"SoundPath\": 60.210048042342031, \"TransitTime\": 27.358228779177853}"),
+              std::string::npos);
+    // The existing keys stay as they were.
+    EXPECT_TRUE(json.starts_with("{\"design\": {\"CT\": 3260,"));
+
+    const CliResult deeper = RunCli("geometry --depth 9 --set Angle2=-30");
+    ASSERT_EQ(deeper.exitCode, 0) << deeper.err;
+    EXPECT_NE(deeper.out.find("\"TargetDepth\": 9,"), std::string::npos);
+    EXPECT_NE(deeper.out.find("\"CrossingDepth\": null, \"CrossingX\": null, \"InPlate\": false"),
+              std::string::npos);
+    EXPECT_EQ(RunCli("geometry --depth 1e999").exitCode, 2);
+    EXPECT_EQ(RunCli("geometry --depth 9mm").exitCode, 2);
+}
+
 TEST(GeometryCommand, HelpDescribesTheOptions) {
     const CliResult result = RunCli("geometry --help");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("--decimal-separator"), std::string::npos);
+    EXPECT_NE(result.out.find("--depth MM"), std::string::npos);
+    EXPECT_NE(result.out.find("TransitTime\nin microseconds"), std::string::npos);
     EXPECT_EQ(RunCli("--help").exitCode, 0);
 }
 

@@ -24,7 +24,16 @@ TEST_F(SettingsFileTest, FirstRunStartsAtTheCornerAndCloseWritesBothSections) {
     SaveSettingsFile(path, window);
     EXPECT_EQ(ReadBytes(path),
               "[Options]\r\nFilesPath=/opt/tandem/\r\n\r\n"
-              "[Main_Form_Position]\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n");
+              "[Main_Form_Position]\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n\r\n"
+              "[Tandem_Results]\r\nOpen=0\r\nMarkCrossings=0\r\n");
+}
+
+TEST_F(SettingsFileTest, WhatTheWindowShowsBesidesTheSheetIsKept) {
+    EXPECT_EQ(LoadSettingsFile(path, window, "/own/"), ViewSettings{});
+    SaveSettingsFile(path, window, {true, false});
+    EXPECT_EQ(LoadSettingsFile(path, window, "/own/"), (ViewSettings{true, false}));
+    WriteBytes(path, "[tandem_results]\r\nmarkcrossings=1\r\nOpen=yes\r\n");
+    EXPECT_EQ(LoadSettingsFile(path, window, "/own/"), (ViewSettings{false, true}));
 }
 
 TEST_F(SettingsFileTest, AWindowOffTheTopLeftIsWrittenAtZero) {

@@ -1,0 +1,92 @@
+#include "TandemReport.h"
+
+#include "FormatByPattern.h"
+
+namespace tandem {
+
+namespace {
+
+class Rows {
+  public:
+    explicit Rows(std::string_view separator) : m_separator(separator) {}
+
+    void Heading(std::string text) { Add(ReportRow::Kind::Heading, std::move(text)); }
+    void Warning(std::string text) { Add(ReportRow::Kind::Warning, std::move(text)); }
+    void Text(std::string text) { Add(ReportRow::Kind::Value, std::move(text)); }
+    // "what value unit", or "what: нет" for a value that does not exist.
+    void Value(std::string_view what, std::optional<double> value, std::string_view unit) {
+        const std::string text(what);
+        if (value) {
+            Text(text + " " + Number(*value) + " " + std::string(unit));
+        } else {
+            Text(text + (text.ends_with(':') ? " нет" : ": нет"));
+        }
+    }
+    // The sign stays with the number (a legend pattern would lead the whole
+    // row with it).
+    std::string Number(double value) const { return FormatByPattern("#0.###", value, m_separator); }
+    std::vector<ReportRow> Take() { return std::move(m_rows); }
+
+  private:
+    void Add(ReportRow::Kind kind, std::string text) { m_rows.push_back({kind, std::move(text)}); }
+
+    std::string_view m_separator;
+    std::vector<ReportRow> m_rows;
+};
+
+}  // namespace
+
+std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view separator) {
+    Rows rows(separator);
+    if (r.SecondCriticalDeg) {
+        rows.Value("Второй критический угол", r.SecondCriticalDeg, "град");
+    } else {
+        rows.Text("Второй критический угол: нет (скорость в призме не меньше, чем в изделии)");
+    }
+    rows.Value("Наименьшее расстояние между ПЭП (отпечатки не перекрываются)", r.MinSpacing, "мм");
+
+    for (const ProbeResults& p : r.Probes) {
+        const std::string name = p.Index == 1 ? "ПЭП 1" : "ПЭП 2";
+        rows.Heading(name);
+        if (p.BeyondSecondCritical) {
+            rows.Warning(
+                name + " за вторым критическим углом: преломлённой поперечной волны в изделии нет");
+        }
+        rows.Value("Полушаг", p.HalfSkip, "мм");
+        rows.Value("Шаг", p.FullSkip, "мм");
+        rows.Value("Путь луча до дна", p.LegPath, "мм");
+        rows.Value("Ближняя зона апертуры", p.ApertureNearField, "мм");
+        rows.Value("Путь в призме, приведённый к изделию", p.WedgeProductPath, "мм");
+        rows.Value("Ближняя зона в изделии", p.NearField,
+                   p.NearField < 0 ? "мм (кончается в призме)" : "мм");
+    }
+
+    for (const PathResults& path : r.Paths) {
+        rows.Heading(path.Bounces == 1 ? "Луч ПЭП 2 с одним отражением от дна"
+                                       : "Луч ПЭП 2 с двумя отражениями от дна");
+        if (!path.CrossingDepth) {
+            rows.Warning("лучи параллельны и не пересекаются");
+        } else if (!path.InPlate) {
+            rows.Warning(std::string(kNoCrossingInPlate));
+        }
+        rows.Value("Глубина пересечения лучей", path.CrossingDepth, "мм");
+        rows.Value("Пересечение от точки выхода ПЭП 1", path.CrossingX, "мм");
+        rows.Value("Расстояние между ПЭП для глубины " + rows.Number(r.TargetDepth) + " мм:",
+                   path.SpacingForDepth, "мм");
+        rows.Value("Самое глубокое пересечение (при наименьшем расстоянии)", path.DeepestCrossing,
+                   "мм");
+        if (path.CoveredFrom && path.CoveredTo) {
+            rows.Text("Зона, озвучиваемая обоими лучами: " + rows.Number(*path.CoveredFrom) +
+                      " … " + rows.Number(*path.CoveredTo) + " мм");
+        } else {
+            rows.Text("Зона, озвучиваемая обоими лучами: нет");
+        }
+        if (path.InPlate) {
+            rows.Value("Путь звука в изделии", path.SoundPath, "мм");
+            rows.Value("Время пробега от ПЭП до ПЭП", path.TransitTime, "мкс");
+        }
+    }
+    return rows.Take();
+}
+
+}  // namespace tandem

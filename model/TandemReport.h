@@ -1,0 +1,28 @@
+#pragma once
+// The tandem results as the rows a reader sees: Russian texts with units,
+// numbers in the user's decimal separator, and the rows that warn (a
+// crossing outside the plate, a transducer past the second critical angle)
+// marked as such.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TandemResults.h"
+
+namespace tandem {
+
+struct ReportRow {
+    enum class Kind { Heading, Value, Warning };
+    Kind kind;
+    std::string text;
+    friend bool operator==(const ReportRow&, const ReportRow&) = default;
+};
+
+std::vector<ReportRow> TandemReport(const TandemResults& results,
+                                    std::string_view decimalSeparator);
+
+// The warning of a path whose beams do not cross inside the plate.
+inline constexpr std::string_view kNoCrossingInPlate = "лучи не пересекаются в изделии";
+
+}  // namespace tandem

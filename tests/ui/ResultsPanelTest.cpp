@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "FakeDialogs.h"
+#include "PaintBox.h"
+#include "ResultsPanel.h"
+#include "SpinEdit.h"
+#include "TandemForm.h"
+#include "TestFiles.h"
+#include "files/TempDir.h"
+
+namespace tandem {
+namespace {
+
+class ResultsPanelTest : public testing::Test {
+  protected:
+    void SetUp() override { form.show(); }
+    QAction* Action(const char* name) { return form.findChild<QAction*>(name); }
+    QString Shown() const { return form.Results()->ResultsText()->toPlainText(); }
+
+    FakeDialogs dialogs;
+    TTandemForm form{dialogs};
+};
+
+TEST_F(ResultsPanelTest, OpensFromItsMenuWithTheResultsOfTheDesign) {
+    EXPECT_FALSE(form.Results()->isVisible());
+    Action("ShowResults")->trigger();
+    ASSERT_TRUE(form.Results()->isVisible());
+    EXPECT_EQ(form.Results()->windowTitle(), "Результаты расчёта");
+    const QString text = Shown();
+    EXPECT_TRUE(text.contains("Второй критический угол 55.916 град")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Глубина пересечения лучей 4.192 мм"));
+    EXPECT_TRUE(text.contains("Время пробега от ПЭП до ПЭП 27.358 мкс"));
+    EXPECT_TRUE(text.contains("лучи не пересекаются в изделии"));
+    // Warnings stand out in red.
+    EXPECT_TRUE(form.Results()->ResultsText()->toHtml().contains("#c00000"));
+    // The main window keeps its own size.
+    EXPECT_EQ(form.DrawingArea()->size(), QSize(972, 363));
+
+    // Closing the panel unticks its menu item.
+    form.Results()->close();
+    EXPECT_FALSE(Action("ShowResults")->isChecked());
+}
+
+TEST_F(ResultsPanelTest, FollowsEveryChangeOfTheDesign) {
+    Action("ShowResults")->trigger();
+    const QString past = "ПЭП 1 за вторым критическим углом";
+    EXPECT_FALSE(Shown().contains(past));
+    form.Field(NumericField::Angle1)->SetValue(60);
+    EXPECT_TRUE(Shown().contains(past));
+    form.Field(NumericField::Angle1)->SetValue(30);
+    EXPECT_FALSE(Shown().contains(past));
+    form.Field(NumericField::L)->SetValue(9);
+    EXPECT_TRUE(Shown().contains("Глубина пересечения лучей 6.058 мм"));
+}
+
+TEST_F(ResultsPanelTest, TheTargetDepthIsTypedIntoThePanel) {
+    Action("ShowResults")->trigger();
+    EXPECT_TRUE(Shown().contains("Расстояние между ПЭП для глубины 6 мм: 9.087 мм"));
+    QLineEdit* depth = form.Results()->DepthEdit();
+    depth->setText("9");
+    EXPECT_TRUE(Shown().contains("Расстояние между ПЭП для глубины 9 мм: 4.544 мм"));
+    depth->setText("7,5");
+    EXPECT_TRUE(Shown().contains("Расстояние между ПЭП для глубины 7.5 мм"));
+    // Not a number: half the plate again, and the field says so in red.
+    depth->setText("глубоко");
+    EXPECT_TRUE(Shown().contains("Расстояние между ПЭП для глубины 6 мм: 9.087 мм"));
+    EXPECT_FALSE(depth->styleSheet().isEmpty());
+    depth->clear();
+    EXPECT_TRUE(depth->styleSheet().isEmpty());
+}
+
+// Off, the sheet is the sheet as it always was; on, the crossing in the
+// plate is marked where it lies: 6.058 mm deep and 4.587 mm on for L = 9.
+TEST_F(ResultsPanelTest, CrossingMarksOnTheSheet) {
+    form.Field(NumericField::L)->SetValue(9);
+    const QImage plain = form.DrawingArea()->Image();
+    EXPECT_NE(plain.pixel(530, 239), qRgb(0, 128, 0));
+    Action("MarkCrossings")->trigger();
+    EXPECT_EQ(form.DrawingArea()->Image().pixel(530, 239), qRgb(0, 128, 0));
+    Action("MarkCrossings")->trigger();
+    EXPECT_EQ(form.DrawingArea()->Image(), plain);
+}
+
+TEST(ResultsSettings, ThePanelAndTheMarksAreKeptFromRunToRun) {
+    const TempDir dir;
+    const std::string settings = dir / "tandem.ini";
+    FakeDialogs dialogs;
+    {
+        TTandemForm first(dialogs, settings);
+        first.show();
+        first.findChild<QAction*>("ShowResults")->trigger();
+        first.findChild<QAction*>("MarkCrossings")->trigger();
+        first.close();
+    }
+    const std::string bytes = ReadBytes(settings);
+    EXPECT_NE(bytes.find("[Tandem_Results]\r\nOpen=1\r\nMarkCrossings=1\r\n"), std::string::npos)
+        << bytes;
+    TTandemForm second(dialogs, settings);
+    EXPECT_TRUE(second.findChild<QAction*>("MarkCrossings")->isChecked());
+    second.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(second.Results()->isVisible());
+    EXPECT_TRUE(second.findChild<QAction*>("ShowResults")->isChecked());
+}
+
+}  // namespace
+}  // namespace tandem

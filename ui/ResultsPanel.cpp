@@ -1,0 +1,92 @@
+#include "ResultsPanel.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "TandemReport.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr const char* kWarningColor = "#c00000";
+
+QString RowHtml(const ReportRow& row) {
+    const QString text = QString::fromStdString(row.text).toHtmlEscaped();
+    switch (row.kind) {
+        case ReportRow::Kind::Heading:
+            return "<p style='margin:8px 0 2px 0'><b>" + text + "</b></p>";
+        case ReportRow::Kind::Value:
+            return "<p style='margin:0'>" + text + "</p>";
+        case ReportRow::Kind::Warning:
+            return QString("<p style='margin:0; color:%1'><b>%2</b></p>").arg(kWarningColor, text);
+    }
+    return {};
+}
+
+}  // namespace
+
+ResultsPanel::ResultsPanel(DesignSource& source, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_source(source) {
+    setObjectName("ResultsPanel");
+    setWindowTitle(kTitle);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_depth = new QLineEdit(this);
+    m_depth->setObjectName("TargetDepthEdit");
+    m_depth->setPlaceholderText("половина толщины");
+    m_depth->setToolTip("Глубина, для которой ищется расстояние между ПЭП");
+    form->addRow("Целевая глубина (мм)", m_depth);
+    layout->addLayout(form);
+    m_text = new QTextEdit(this);
+    m_text->setObjectName("ResultsText");
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(m_text, 1);
+    resize(440, 620);
+    connect(m_depth, &QLineEdit::textChanged, this, [this] { Refresh(); });
+}
+
+void ResultsPanel::SetDecimalSeparator(const QString& separator) {
+    m_separator = separator.toStdString();
+}
+
+std::optional<double> ResultsPanel::TargetDepth() const {
+    QString text = m_depth->text().trimmed();
+    text.replace(',', '.');
+    bool ok = false;
+    const double depth = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(depth)) return std::nullopt;
+    return depth;
+}
+
+void ResultsPanel::Refresh() {
+    if (!isVisible()) return;
+    const bool typed = !m_depth->text().trimmed().isEmpty();
+    const std::optional<double> depth = TargetDepth();
+    m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
+    QString html;
+    for (const ReportRow& row :
+         TandemReport(ComputeTandemResults(m_source.ReadDesign(), depth), m_separator)) {
+        html += RowHtml(row);
+    }
+    m_text->setHtml(html);
+}
+
+void ResultsPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void ResultsPanel::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+}  // namespace tandem

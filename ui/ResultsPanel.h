@@ -1,0 +1,50 @@
+#pragma once
+// The tandem results beside the main window: every quantity with its unit,
+// warnings in red, and the field for the depth the spacing is sought for. A
+// tool window of its own, so the main window keeps its layout; its text can
+// be selected and copied. It reads the design afresh at each refresh.
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "DesignSource.h"
+
+class QLineEdit;
+class QTextEdit;
+
+namespace tandem {
+
+class ResultsPanel final : public QWidget {
+    Q_OBJECT
+  public:
+    static inline const QString kTitle = QStringLiteral("Результаты расчёта");
+
+    ResultsPanel(DesignSource& source, QWidget* parent);
+
+    void SetDecimalSeparator(const QString& separator);
+    // Shows the results of the design as it is now; nothing while closed.
+    void Refresh();
+
+    QLineEdit* DepthEdit() const { return m_depth; }
+    QTextEdit* ResultsText() const { return m_text; }
+    // The depth typed into the panel, or nothing (half the plate) when the
+    // field is empty or holds no number.
+    std::optional<double> TargetDepth() const;
+
+  signals:
+    void closed();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    DesignSource& m_source;
+    QLineEdit* m_depth = nullptr;
+    QTextEdit* m_text = nullptr;
+    std::string m_separator = ".";
+};
+
+}  // namespace tandem
