@@ -39,6 +39,10 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             continue;
         }
         if (!accepted.contains(arg)) throw UsageError("unknown option '" + arg + "'");
+        if (arg == "--scale-true" || arg == "--full") {
+            (arg == "--full" ? options.full : options.scaleTrue) = true;
+            continue;
+        }
         if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--set") {

@@ -27,10 +27,13 @@ struct CliOptions {
     std::string output;
     std::string project;          // a project file loaded before the --set options
     std::optional<double> depth;  // the tandem's target depth, mm; half the plate by default
+    bool scaleTrue = false;       // the sheet as wide on paper as its Scale in millimetres
+    bool full = false;            // an area tall enough for every legend row
     bool help = false;
 };
 
-// The options a command accepts, by their spelling ("--set", "-o", ...).
+// The options a command accepts, by their spelling ("--set", "-o", ...);
+// "--scale-true" and "--full" take no value.
 CliOptions ParseArguments(const std::vector<std::string>& args,
                           const std::set<std::string>& accepted);
 

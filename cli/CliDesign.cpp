@@ -4,6 +4,7 @@
 
 #include "Cp1251.h"
 #include "FileNames.h"
+#include "SheetMeasures.h"
 
 namespace tandem {
 
@@ -50,6 +51,13 @@ SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state) 
     font.height = options.fontHeight.value_or(HeightForPointSize(font.size));
     font.color = state.FontColor();
     return font;
+}
+
+int AreaHeight(const CliOptions& options, ProjectState& state, const SheetFont& font) {
+    if (!options.full) return options.height;
+    const DesignParameters design = state.Design().ReadDesign();
+    return static_cast<int>(FullSheetHeight(design.Scale, design.DHeight, options.width,
+                                            options.height, {font.size, font.height}));
 }
 
 }  // namespace tandem

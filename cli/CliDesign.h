@@ -13,5 +13,8 @@ void ApplySets(const CliOptions& options, DesignTexts& design);
 ProjectState StateFromOptions(const CliOptions& options);
 // The sheet's font: the project's, unless an option names another.
 SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state);
+// The drawing area's height: --size's, or with --full tall enough for every
+// legend row.
+int AreaHeight(const CliOptions& options, ProjectState& state, const SheetFont& font);
 
 }  // namespace tandem

@@ -11,6 +11,7 @@
 #include "DrawScheme.h"
 #include "FontSubstitutes.h"
 #include "RasterSurface.h"
+#include "VectorFile.h"
 
 namespace tandem {
 
@@ -43,11 +44,16 @@ std::unique_ptr<QGuiApplication> StartGui() {
 
 int RunRender(const CliOptions& options) {
     if (options.output.empty()) throw UsageError("render needs -o FILE");
+    const auto vector = VectorFormatOf(options.output);
     const char* format = EndsWith(options.output, ".bmp")   ? "BMP"
                          : EndsWith(options.output, ".png") ? "PNG"
                                                             : nullptr;
-    if (format == nullptr) {
-        throw UsageError("-o " + options.output + ": the name must end in .bmp or .png");
+    if (format == nullptr && !vector) {
+        throw UsageError("-o " + options.output +
+                         ": the name must end in .bmp, .png, .pdf or .svg");
+    }
+    if (options.scaleTrue && !vector) {
+        throw UsageError("--scale-true: only a .pdf or .svg drawing has a size on paper");
     }
     if (options.width == 0 || options.height == 0) {
         throw UsageError("--size: a picture needs at least one pixel each way");
@@ -56,10 +62,18 @@ int RunRender(const CliOptions& options) {
 
     const auto app = StartGui();
     InstallFontSubstitutes();
-    QImage image(options.width, options.height, QImage::Format_RGB32);
+    const SheetFont font = FontFromOptions(options, state);
+    const int height = AreaHeight(options, state, font);
+    if (vector) {
+        VectorSheet sheet{options.width, height, options.width * 25.4 / 96, font, false};
+        if (options.scaleTrue) sheet.widthMm = state.Design().ReadDesign().Scale;
+        WriteVectorSheet(options.output, *vector, state.Design(), sheet, options.decimalSeparator);
+        return 0;
+    }
+    QImage image(options.width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     RasterSurface surface(image);
-    surface.SetFont(FontFromOptions(options, state));
+    surface.SetFont(font);
     DrawScheme(surface, state.Design(), options.decimalSeparator);
     if (!image.save(QString::fromStdString(options.output), format)) {
         throw UsageError("cannot write " + options.output);

@@ -61,8 +61,8 @@ Options:
 )";
 
 constexpr const char* kTraceUsage =
-    R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--font-size PT]
-                        [--font-height PX] [--decimal-separator C]
+    R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
+                        [--font-size PT] [--font-height PX] [--decimal-separator C]
 
 Draws the sheet on a recording surface and prints each operation, in order:
   fill L T R B, pen #rrggbb solid|dot|dashdot, brush #rrggbb,
@@ -71,20 +71,27 @@ Coordinates are as computed, before any clipping.
 
 Options:
   --size WxH               drawing area in pixels (default 972x363)
+  --full                   make the area tall enough for every legend row
   --font-size PT           font size in points (default 8)
   --font-height PX         font height in pixels (default from the size at 96 dpi)
 )";
 
 constexpr const char* kRenderUsage =
-    R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--font NAME]
-                         [--font-size PT] [--decimal-separator C] -o FILE
+    R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
+                         [--scale-true] [--font NAME] [--font-size PT]
+                         [--decimal-separator C] -o FILE
 
-Draws the sheet as the window shows it and writes FILE: an uncompressed
-24-bit BMP when FILE ends in .bmp, a PNG when it ends in .png.
+Draws the sheet as the window shows it and writes FILE by its ending: an
+uncompressed 24-bit BMP (.bmp), a PNG (.png), or an engineering drawing
+whose lines stay lines and whose texts stay text (.pdf, .svg).
 
 Options:
   -o FILE                  the picture to write (overwritten without a question)
   --size WxH               drawing area in pixels (default 972x363)
+  --full                   make the area tall enough for every legend row (the
+                           window's first size cuts them)
+  --scale-true             .pdf and .svg: the sheet as many millimetres wide on
+                           paper as its Scale says (default: 96 pixels an inch)
   --font NAME              face of the sheet's texts (default "MS Sans Serif")
   --font-size PT           font size in points (default 8)
 )";
@@ -120,7 +127,7 @@ int Run(const std::vector<std::string>& args) {
     if (command == "trace") {
         const auto options =
             tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--size",
-                                          "--font-size", "--font-height"});
+                                          "--font-size", "--font-height", "--full"});
         if (options.help) {
             std::cout << kTraceUsage << kSetHelp;
             return 0;
@@ -128,9 +135,9 @@ int Run(const std::vector<std::string>& args) {
         return tandem::RunTrace(options, std::cout);
     }
     if (command == "render") {
-        const auto options = tandem::ParseArguments(
-            rest,
-            {"--project", "--set", "--decimal-separator", "--size", "--font", "--font-size", "-o"});
+        const auto options =
+            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--size",
+                                          "--font", "--font-size", "-o", "--full", "--scale-true"});
         if (options.help) {
             std::cout << kRenderUsage << kSetHelp;
             return 0;

@@ -2,16 +2,21 @@
 // One-pixel lines written straight into an RGB32 image: Bresenham steps from
 // the start up to, not including, the end point; dotted and dash-dot patterns
 // whose gaps take the background colour; everything clipped to a box.
-// Clipping is exact, in integers: the pixels painted are exactly those of the
+// Clipping is exact (LineSteps): the pixels painted are exactly those of the
 // whole line that lie in the box, however far its ends, and the pattern keeps
 // its phase from the line's start.
 
 #include <QImage>
 #include <cstdint>
+#include <span>
 
 #include "Surface.h"
 
 namespace tandem {
+
+// The runs of on and off pixels of a pen, starting with "on"; none for a
+// solid pen.
+std::span<const int> PenPattern(PenStyle style);
 
 class LineWriter final {
   public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FontSubstitutes.h"
 #include "LineWriter.h"
 
 namespace tandem {
@@ -15,21 +16,7 @@ namespace {
 constexpr std::size_t kMaxTextCells = 2000;
 // Cells held at once, in pixels: some 32 MB.
 constexpr int64_t kMaxCachedPixels = int64_t{8} << 20;
-// Texts are drawn no larger than this, whatever size a project file asks for.
-constexpr int kMaxPixelSize = 400;
-
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
-QFont ToQFont(const SheetFont& font) {
-    QFont q(QString::fromStdString(font.family));
-    const int64_t pixels = std::llabs(int64_t{font.height});
-    q.setPixelSize(static_cast<int>(std::clamp<int64_t>(pixels, 1, kMaxPixelSize)));
-    q.setBold(font.bold);
-    q.setItalic(font.italic);
-    q.setUnderline(font.underline);
-    q.setStrikeOut(font.strikeOut);
-    return q;
-}
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -102,7 +89,7 @@ void RasterSurface::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 
 const RasterSurface::TextMetrics& RasterSurface::Metrics() {
     if (!m_metrics) {
-        const QFont font = ToQFont(m_font);
+        const QFont font = SheetQFont(m_font);
         const QFontMetrics metrics(font);
         m_metrics = TextMetrics{font, metrics.ascent(), std::max(1, metrics.height())};
     }

@@ -42,6 +42,10 @@ class Dialogs {
     // The picture-save dialog: its six file types, no default extension, no
     // overwrite warning, the last chosen name offered again, a preview pane.
     virtual std::optional<QString> SavePictureName(QWidget* parent) = 0;
+    // The drawing export dialog: PDF or SVG, the name given the ending of the
+    // type chosen when it has neither, the last folder offered again, and a
+    // question before an existing file is replaced.
+    virtual std::optional<QString> ExportDrawingName(QWidget* parent) = 0;
     // The print dialog, which chooses the printer (or a PDF file); true to print.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The page and printer setup; its answer is not needed.

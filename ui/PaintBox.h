@@ -26,6 +26,8 @@ class PaintBox final : public QWidget {
     const SheetFont& Font() const { return m_surface.GetFont(); }
     void SetFont(const SheetFont& font) { m_surface.SetFont(font); }
     void SetDecimalSeparator(const QString& separator) { m_separator = separator.toStdString(); }
+    const std::string& DecimalSeparator() const { return m_separator; }
+    bool MarksCrossings() const { return m_markCrossings; }
     // Marks the beams' crossings in the plate after the sheet; off at first.
     void SetMarkCrossings(bool on) { m_markCrossings = on; }
 

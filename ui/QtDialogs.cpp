@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGridLayout>
@@ -190,6 +191,30 @@ std::optional<QString> QtDialogs::SavePictureName(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     m_lastPictureName = dialog.selectedFiles().front();
     return m_lastPictureName;
+}
+
+std::optional<QString> QtDialogs::ExportDrawingName(QWidget* parent) {
+    QFileDialog dialog(parent, "Экспорт чертежа");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({"PDF (*.pdf)", "SVG (*.svg)"});
+    dialog.setDefaultSuffix("pdf");
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter.startsWith("SVG") ? "svg" : "pdf");
+                     });
+    if (!m_lastDrawingFolder.isEmpty()) dialog.setDirectory(m_lastDrawingFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    QString name = dialog.selectedFiles().front();
+    // A name with another ending gets the chosen type's as well.
+    const QString suffix = "." + dialog.defaultSuffix();
+    if (!name.endsWith(".pdf", Qt::CaseInsensitive) &&
+        !name.endsWith(".svg", Qt::CaseInsensitive)) {
+        name += suffix;
+    }
+    m_lastDrawingFolder = QFileInfo(name).absolutePath();
+    return name;
 }
 
 bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -17,11 +17,13 @@ class QtDialogs final : public Dialogs {
     void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> SavePictureName(QWidget* parent) override;
+    std::optional<QString> ExportDrawingName(QWidget* parent) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void SetUpPrinter(QWidget* parent, QPrinter& printer) override;
 
   private:
     QString m_lastPictureName;
+    QString m_lastDrawingFolder;
 };
 
 }  // namespace tandem

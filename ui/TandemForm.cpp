@@ -25,6 +25,7 @@
 #include "Beep.h"
 #include "ErrorBox.h"
 #include "FieldsDesignSource.h"
+#include "FileError.h"
 #include "FileNames.h"
 #include "FormProjectTarget.h"
 #include "PaintBox.h"
@@ -32,7 +33,9 @@
 #include "ProjectFile.h"
 #include "ResultsPanel.h"
 #include "SettingsFile.h"
+#include "SheetMeasures.h"
 #include "SpinEdit.h"
+#include "VectorFile.h"
 #include "WindowPlacement.h"
 
 namespace tandem {
@@ -272,8 +275,10 @@ void TTandemForm::BuildMenus() {
     m_popupMenu->addSeparator()->setObjectName("N2");
     QAction* copy = item(m_popupMenu, "N3", "Сохранить в буфер");
     QAction* save = item(m_popupMenu, "N8", "Записать в файл");
+    QAction* drawing = item(m_popupMenu, "ExportDrawing", "Экспорт чертежа (PDF, SVG)...");
     connect(copy, &QAction::triggered, this, Handler(&TTandemForm::N3Click));
     connect(save, &QAction::triggered, this, Handler(&TTandemForm::N8Click));
+    connect(drawing, &QAction::triggered, this, Handler(&TTandemForm::ExportDrawing));
     m_paintBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_paintBox, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_popupMenu->popup(m_paintBox->mapToGlobal(at)); });
@@ -387,6 +392,27 @@ void TTandemForm::N8Click() {
     const auto chosen = m_dialogs.SavePictureName(this);
     if (!chosen || snapshot.isNull()) return;
     WriteBmp(snapshot, chosen->toStdString());
+}
+
+void TTandemForm::ExportDrawing() {
+    const auto chosen = m_dialogs.ExportDrawingName(this);
+    if (!chosen) return;
+    const std::string name = chosen->toStdString();
+    const auto format = VectorFormatOf(name);
+    if (!format)
+        throw FileError("Cannot create file " + name + ": a drawing is a .pdf or .svg file");
+    const DesignParameters design = m_source->ReadDesign();
+    const SheetFont& font = m_paintBox->Font();
+    VectorSheet sheet;
+    sheet.width = std::max(1, m_paintBox->width());
+    sheet.height = static_cast<int>(FullSheetHeight(design.Scale, design.DHeight, sheet.width,
+                                                    std::max(1, m_paintBox->height()),
+                                                    {font.size, font.height}));
+    // True to scale; a sheet without a positive scale at 96 pixels an inch.
+    sheet.widthMm = design.Scale > 0 ? design.Scale : sheet.width * 25.4 / 96;
+    sheet.font = font;
+    sheet.markCrossings = m_paintBox->MarksCrossings();
+    WriteVectorSheet(name, *format, *m_source, sheet, m_paintBox->DecimalSeparator());
 }
 
 void TTandemForm::LoadProject(const std::string& fileName) {

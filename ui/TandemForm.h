@@ -64,6 +64,9 @@ class TTandemForm final : public QMainWindow {
     void SetUpPrinterClick();
     void N3Click();
     void N8Click();
+    // Writes the sheet as a PDF or SVG drawing: the drawing area's width,
+    // true to scale, tall enough for every legend row.
+    void ExportDrawing();
     void ShowResults(bool on);
     void MarkCrossings(bool on);
     void LoadProject(const std::string& fileName);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "CliRunner.h"
@@ -107,6 +108,55 @@ TEST(SaveCommand, AWritePastTheFileSizeLimitFailsCleanly) {
     EXPECT_EQ(result.err, "tandem-cli: Unable to write to " + target + ".\n");
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// A 100 mm sheet is 100 mm wide on paper: exactly in SVG; in PDF, whose pages
+// are whole points, on a page of the next point up (283.465 pt).
+TEST(RenderCommand, TrueToScaleDrawings) {
+    const TempDir dir;
+    for (const int scale : {100, 250}) {
+        const std::string svg = dir / ("s" + std::to_string(scale) + ".svg");
+        const std::string pdf = dir / ("s" + std::to_string(scale) + ".pdf");
+        const std::string set = " --set Scale=" + std::to_string(scale) + " --scale-true -o ";
+        ASSERT_EQ(RunCli("render" + set + svg).exitCode, 0);
+        ASSERT_EQ(RunCli("render" + set + pdf).exitCode, 0);
+        EXPECT_NE(ReadBytes(svg).find("<svg width=\"" + std::to_string(scale) + "mm\""),
+                  std::string::npos);
+        FILE* info = ::popen(("pdfinfo '" + pdf + "'").c_str(), "r");
+        ASSERT_NE(info, nullptr);
+        char line[256];
+        double width = 0;
+        while (std::fgets(line, sizeof line, info)) std::sscanf(line, "Page size: %lf", &width);
+        ::pclose(info);
+        const double exact = scale / 25.4 * 72;
+        EXPECT_GE(width, exact) << scale;
+        EXPECT_LT(width, exact + 1) << scale;
+    }
+    const CliResult bitmap = RunCli("render --scale-true -o " + dir / "x.png");
+    EXPECT_EQ(bitmap.exitCode, 2);
+    EXPECT_NE(bitmap.err.find(".pdf or .svg"), std::string::npos);
+}
+
+// The window's first size cuts the legends; --full makes room for every row.
+TEST(TraceCommand, AFullAreaHoldsEveryLegendRow) {
+    for (const char* design : {"", "--set DHeight=30 --set Scale=60", "--font-size 12"}) {
+        const CliResult result = RunCli(std::string("trace --full ") + design);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::istringstream lines(result.out);
+        std::string line;
+        long long width = 0, height = 0, rows = 0;
+        std::getline(lines, line);
+        std::getline(lines, line);
+        ASSERT_EQ(std::sscanf(line.c_str(), "fill 0 0 %lld %lld", &width, &height), 2) << line;
+        const long long step = std::string(design).find("12") != std::string::npos ? 21 : 14;
+        while (std::getline(lines, line)) {
+            long long x = 0, y = 0;
+            if (std::sscanf(line.c_str(), "text %lld %lld", &x, &y) != 2) continue;
+            ++rows;
+            EXPECT_LE(y + step, height) << design << ": " << line;
+        }
+        EXPECT_GT(rows, 30) << design;
+    }
 }
 
 // The sheet's lines on the smallest picture used to be written past it.

@@ -21,6 +21,7 @@ class FakeDialogs final : public Dialogs {
     bool confirmAnswer = false;
     std::optional<QString> pictureName;  // what the picture-save dialog answers
     int pictureDialogs = 0;
+    std::optional<QString> drawingName;  // what the drawing export dialog answers
     // The print dialog: prepares the printer and answers; Cancel when empty.
     std::function<bool(QPrinter&)> printScript;
     int setUpDialogs = 0;
@@ -53,6 +54,7 @@ class FakeDialogs final : public Dialogs {
         ++pictureDialogs;
         return pictureName;
     }
+    std::optional<QString> ExportDrawingName(QWidget*) override { return drawingName; }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         return printScript ? printScript(printer) : false;
     }

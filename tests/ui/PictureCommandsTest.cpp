@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include "SpinEdit.h"
 #include "TandemForm.h"
 #include "TestFiles.h"
+#include "files/TempDir.h"
 
 namespace tandem {
 namespace {
@@ -43,6 +45,31 @@ TEST_F(PictureCommandsTest, TheSavedPictureIsTheDrawingAreaPixelForPixel) {
     form.N8Click();
     EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.pictureDialogs, 2);
+}
+
+// The drawing: the area's width, true to scale (Scale 100 is 100 mm on
+// paper), every legend row, texts as text.
+TEST_F(PictureCommandsTest, TheSheetIsExportedAsADrawing) {
+    const TempDir dir;
+    dialogs.drawingName = QString::fromStdString(dir / "sheet.svg");
+    form.findChild<QAction*>("ExportDrawing")->trigger();
+    const std::string svg = ReadBytes(dir / "sheet.svg");
+    EXPECT_TRUE(svg.find("<svg width=\"100mm\" height=\"54.7mm\"\n viewBox=\"0 0 1000 547\"") !=
+                std::string::npos)
+        << svg.substr(0, 200);
+    EXPECT_NE(svg.find(">Длина </text>"), std::string::npos);  // the last legend row is in
+
+    dialogs.drawingName = QString::fromStdString(dir / "sheet.pdf");
+    form.findChild<QAction*>("ExportDrawing")->trigger();
+    EXPECT_TRUE(ReadBytes(dir / "sheet.pdf").starts_with("%PDF"));
+
+    dialogs.drawingName = "/nonexistent-dir/sheet.pdf";
+    form.findChild<QAction*>("ExportDrawing")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front(), "ui_tests|Cannot create file /nonexistent-dir/sheet.pdf.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+    // The snapshot of the area stays what it was.
+    EXPECT_EQ(form.DrawingArea()->Image().size(), QSize(972, 363));
 }
 
 TEST_F(PictureCommandsTest, AnUnwritableNameIsReported) {

@@ -81,7 +81,8 @@ TEST_F(TandemFormTest, MenusHoldTheirItemsInOrder) {
         names << action->objectName() + ":" + action->text();
     }
     EXPECT_EQ(names.join(","),
-              "SaveToClipBoard:Картинка,N2:,N3:Сохранить в буфер,N8:Записать в файл");
+              "SaveToClipBoard:Картинка,N2:,N3:Сохранить в буфер,N8:Записать в файл,"
+              "ExportDrawing:Экспорт чертежа (PDF, SVG)...");
 }
 
 TEST_F(TandemFormTest, TabVisitsTheFieldsInTheirOrder) {

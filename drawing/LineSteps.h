@@ -1,0 +1,79 @@
+#pragma once
+// The pixels of a one-pixel line that lie in a box, exactly, however far its
+// ends: Bresenham steps from the start up to, not including, the end point,
+// the minor coordinate at step i being the nearest whole pixel to i b / a
+// (halves toward the start), a and b the line's major and minor extents.
+// The first and last steps inside the box are found in 128-bit integers, so
+// the painted pixels are exactly those of the whole line there. The raster
+// surface walks them; a vector surface joins the first and the last.
+
+#include <cstdint>
+
+#include "Surface.h"
+
+namespace tandem {
+
+class LineSteps final {
+  public:
+    // `box`: where pixels may lie, right and bottom just outside.
+    LineSteps(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Rect& box);
+
+    bool Empty() const { return m_count == 0; }
+    uint64_t Count() const { return m_count; }
+    // The index of the first step inside the box, counted from the line's
+    // start (what a pen pattern's phase follows).
+    uint64_t FirstStep() const { return m_first; }
+    // The pixel of step FirstStep() + i, for i < Count().
+    int64_t X(uint64_t i) const;
+    int64_t Y(uint64_t i) const;
+    // Whether the line runs along an axis.
+    bool AxisAligned() const { return m_minorExtent == 0; }
+
+    // Calls visit(x, y) for each pixel inside the box, in order.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+        if (m_count == 0) return;
+        const uint64_t a = m_majorExtent;
+        const uint64_t b = m_minorExtent;
+        // Step FirstStep(): step b = q a + r, and the offset is q + (2 r > a).
+        uint64_t q = 0;
+        uint64_t r = 0;
+        Divide(m_first, q, r);
+        uint64_t k = q + (r > a - r ? 1 : 0);
+        int64_t m = X(0);
+        int64_t n = Y(0);
+        int64_t& major = m_xMajor ? m : n;
+        int64_t& minor = m_xMajor ? n : m;
+        for (uint64_t i = 0;;) {
+            visit(m, n);
+            if (++i == m_count) return;
+            major += m_majorSign;
+            if (r >= a - b) {
+                r -= a - b;
+                ++q;
+            } else {
+                r += b;
+            }
+            const uint64_t next = q + (r > a - r ? 1 : 0);
+            minor += m_minorSign * static_cast<int64_t>(next - k);
+            k = next;
+        }
+    }
+
+  private:
+    // step b = q a + r, for the minor extent b and the major extent a.
+    void Divide(uint64_t step, uint64_t& q, uint64_t& r) const;
+    uint64_t MinorOffset(uint64_t step) const;
+
+    bool m_xMajor = true;
+    int m_majorSign = 1;
+    int m_minorSign = 1;
+    uint64_t m_majorExtent = 0;
+    uint64_t m_minorExtent = 0;
+    int64_t m_majorStart = 0;
+    int64_t m_minorStart = 0;
+    uint64_t m_first = 0;
+    uint64_t m_count = 0;
+};
+
+}  // namespace tandem

@@ -1,0 +1,111 @@
+#include "VectorFile.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cctype>
+#include <cmath>
+
+#include "DrawCrossingMarks.h"
+#include "DrawScheme.h"
+#include "FileError.h"
+#include "VectorSurface.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72;
+// PDF device units: fine enough that the sheet's pixels fall where they are
+// meant to, to a hundredth of a millimetre.
+constexpr int kPdfResolution = 2400;
+// SVG: sizes are written in millimetres as size / resolution; at 254 dots per
+// inch a size of ten dots is one millimetre, exactly.
+constexpr int kSvgResolution = 254;
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const char c = text[text.size() - suffix.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
+    }
+    return true;
+}
+
+// Draws the sheet with the painter mapping `width` sheet pixels to
+// `deviceWidth` device units.
+void Paint(QPainter& painter, double deviceWidth, DesignSource& source, const VectorSheet& sheet,
+           std::string_view separator) {
+    const double scale = deviceWidth / sheet.width;
+    painter.scale(scale, scale);
+    VectorSurface surface(painter, sheet.width, sheet.height);
+    surface.SetFont(sheet.font);
+    DrawScheme(surface, source, separator);
+    if (sheet.markCrossings) DrawCrossingMarks(surface, source.ReadDesign(), separator);
+}
+
+}  // namespace
+
+std::optional<VectorFormat> VectorFormatOf(const std::string& fileName) {
+    if (EndsWith(fileName, ".pdf")) return VectorFormat::Pdf;
+    if (EndsWith(fileName, ".svg")) return VectorFormat::Svg;
+    return std::nullopt;
+}
+
+void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
+                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+    const auto fail = [&] { throw FileError("Cannot create file " + fileName); };
+    if (sheet.width <= 0 || sheet.height <= 0 || !(sheet.widthMm > 0) ||
+        !std::isfinite(sheet.widthMm)) {
+        fail();
+    }
+    const double heightMm = sheet.widthMm * sheet.height / sheet.width;
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly)) fail();
+
+    QPainter painter;
+    switch (format) {
+        case VectorFormat::Pdf: {
+            QPdfWriter pdf(&file);
+            pdf.setCreator("Tandem");
+            pdf.setResolution(kPdfResolution);
+            // A PDF page is a whole number of points: the page takes the next
+            // one up, and the sheet keeps its exact width from the left edge.
+            const auto points = [](double mm) {
+                return std::ceil(mm / kMmPerInch * kPointsPerInch - 1e-9);
+            };
+            pdf.setPageSize(QPageSize(QSizeF(points(sheet.widthMm), points(heightMm)),
+                                      QPageSize::Point, QString(), QPageSize::ExactMatch));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            if (!painter.begin(&pdf)) fail();
+            Paint(painter, sheet.widthMm / kMmPerInch * kPdfResolution, source, sheet,
+                  decimalSeparator);
+            if (!painter.end()) fail();
+            break;
+        }
+        case VectorFormat::Svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setResolution(kSvgResolution);
+            // The size is whole dots, the next one up as for a PDF page; the
+            // sheet keeps its exact width from the left edge.
+            const double deviceWidth = sheet.widthMm / kMmPerInch * kSvgResolution;
+            const QSize size(
+                static_cast<int>(std::ceil(deviceWidth - 1e-9)),
+                static_cast<int>(std::ceil(heightMm / kMmPerInch * kSvgResolution - 1e-9)));
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle("Tandem");
+            if (!painter.begin(&svg)) fail();
+            Paint(painter, deviceWidth, source, sheet, decimalSeparator);
+            if (!painter.end()) fail();
+            break;
+        }
+    }
+    if (!file.commit()) fail();
+}
+
+}  // namespace tandem

@@ -1,0 +1,35 @@
+#pragma once
+// The sheet as an engineering drawing: a PDF or SVG file whose lines stay
+// lines and whose texts stay text, drawn by the same routine as the screen
+// on a vector surface. The file appears whole or not at all.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DesignSource.h"
+#include "SheetFont.h"
+
+namespace tandem {
+
+enum class VectorFormat { Pdf, Svg };
+
+// The format a file name asks for by its ending (.pdf, .svg, any letter
+// case), if any.
+std::optional<VectorFormat> VectorFormatOf(const std::string& fileName);
+
+struct VectorSheet {
+    int width = 972;  // the drawing area, in sheet pixels
+    int height = 363;
+    // The sheet's width on paper; the height follows the area's ratio.
+    double widthMm = 972 * 25.4 / 96;
+    SheetFont font;
+    bool markCrossings = false;
+};
+
+// Draws the sheet of `source` and writes it. Throws FileError("Cannot create
+// file <name>") when the file cannot be written; nothing is left behind.
+void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
+                      const VectorSheet& sheet, std::string_view decimalSeparator);
+
+}  // namespace tandem
