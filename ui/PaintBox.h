@@ -2,7 +2,10 @@
 // The drawing area. It keeps an image of its own size on which every redraw
 // paints the whole sheet, and shows that image; the picture commands copy
 // the image. A paint redraws too, so the sheet always follows the window's
-// size and the fields' present values.
+// size and the fields' present values. On a screen with more device pixels
+// than logical ones the sheet shown is drawn again at the device's pixels,
+// so its lines and texts are sharp; the image the commands copy stays the
+// logical one.
 
 #include <QImage>
 #include <QString>
@@ -41,10 +44,15 @@ class PaintBox final : public QWidget {
 
   private:
     void Render();  // the sheet into the image, at the area's size
+    // The sheet at the screen's device pixels, when they are finer than the
+    // logical ones.
+    void RenderFine(double ratio);
 
     DesignSource& m_source;
     QImage m_image;
     RasterSurface m_surface;
+    QImage m_fineImage;
+    RasterSurface m_fineSurface;
     std::string m_separator = ".";
     bool m_leftDown = false;
     bool m_markCrossings = false;
