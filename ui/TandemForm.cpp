@@ -136,18 +136,18 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* pa
     BuildMenus();
 
     for (SpinEdit* field : m_fields) {
-        connect(field, &SpinEdit::changed, this, Handler(&TTandemForm::DXPaintBoxClick));
+        connect(field, &SpinEdit::changed, this, Handler(&TTandemForm::Redraw));
     }
-    connect(m_qCheckBox, &QCheckBox::toggled, this, Handler(&TTandemForm::DXPaintBoxClick));
-    connect(m_nameEdit, &QLineEdit::textChanged, this, Handler(&TTandemForm::DXPaintBoxClick));
-    connect(m_paintBox, &PaintBox::clicked, this, Handler(&TTandemForm::DXPaintBoxClick));
+    connect(m_qCheckBox, &QCheckBox::toggled, this, Handler(&TTandemForm::Redraw));
+    connect(m_nameEdit, &QLineEdit::textChanged, this, Handler(&TTandemForm::Redraw));
+    connect(m_paintBox, &PaintBox::clicked, this, Handler(&TTandemForm::Redraw));
 
     move(10, 10);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     m_target = std::make_unique<FormProjectTarget>(*this);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_filesPath = OwnFolder();
-    FormCreate();
+    LoadSettings();
 }
 
 TTandemForm::~TTandemForm() = default;
@@ -231,7 +231,7 @@ void TTandemForm::BuildBottomPanel(QWidget* panel) {
     fontButton->setIcon(FontButtonIcon());
     fontButton->setIconSize(QSize(16, 16));
     fontButton->setGeometry(664, 4, 23, 22);
-    connect(fontButton, &QToolButton::clicked, this, Handler(&TTandemForm::FontSpeedButtonClick));
+    connect(fontButton, &QToolButton::clicked, this, Handler(&TTandemForm::ChooseSheetFont));
 }
 
 void TTandemForm::BuildMenus() {
@@ -244,16 +244,16 @@ void TTandemForm::BuildMenus() {
     };
     QAction* open = item(file, "OpenFile", "Открыть");
     QAction* saveAs = item(file, "CloseFile", "Сохранить как...");
-    connect(open, &QAction::triggered, this, Handler(&TTandemForm::OpenFileClick));
-    connect(saveAs, &QAction::triggered, this, Handler(&TTandemForm::CloseFileClick));
+    connect(open, &QAction::triggered, this, Handler(&TTandemForm::OpenProject));
+    connect(saveAs, &QAction::triggered, this, Handler(&TTandemForm::SaveProjectAs));
     file->addSeparator()->setObjectName("N4");
     QAction* setUp = item(file, "SetUpPrinter", "Настойка принтера");
     QAction* print = item(file, "Print", "Печать");
-    connect(setUp, &QAction::triggered, this, Handler(&TTandemForm::SetUpPrinterClick));
-    connect(print, &QAction::triggered, this, Handler(&TTandemForm::PrintClick));
+    connect(setUp, &QAction::triggered, this, Handler(&TTandemForm::SetUpPrinter));
+    connect(print, &QAction::triggered, this, Handler(&TTandemForm::PrintSheet));
     file->addSeparator()->setObjectName("N7");
     QAction* exit = item(file, "ExitProgramm", "Выход");
-    connect(exit, &QAction::triggered, this, Handler(&TTandemForm::ExitProgrammClick));
+    connect(exit, &QAction::triggered, this, Handler(&TTandemForm::Exit));
 
     // Our own menu, after the file menu: the results panel and the marks of
     // the beams' crossings on the sheet, each on or off.
@@ -276,8 +276,8 @@ void TTandemForm::BuildMenus() {
     QAction* copy = item(m_popupMenu, "N3", "Сохранить в буфер");
     QAction* save = item(m_popupMenu, "N8", "Записать в файл");
     QAction* drawing = item(m_popupMenu, "ExportDrawing", "Экспорт чертежа (PDF, SVG)...");
-    connect(copy, &QAction::triggered, this, Handler(&TTandemForm::N3Click));
-    connect(save, &QAction::triggered, this, Handler(&TTandemForm::N8Click));
+    connect(copy, &QAction::triggered, this, Handler(&TTandemForm::CopySheetToClipboard));
+    connect(save, &QAction::triggered, this, Handler(&TTandemForm::SavePicture));
     connect(drawing, &QAction::triggered, this, Handler(&TTandemForm::ExportDrawing));
     m_paintBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_paintBox, &QWidget::customContextMenuRequested, this,
@@ -292,7 +292,7 @@ SpinEdit* TTandemForm::Field(NumericField field) const {
     return m_fields[static_cast<std::size_t>(field)];
 }
 
-void TTandemForm::DXPaintBoxClick() {
+void TTandemForm::Redraw() {
     m_paintBox->Redraw();
     m_results->Refresh();
 }
@@ -315,22 +315,22 @@ void TTandemForm::ShowResults(bool on) {
 
 void TTandemForm::MarkCrossings(bool on) {
     m_paintBox->SetMarkCrossings(on);
-    DXPaintBoxClick();
+    Redraw();
 }
 
-void TTandemForm::FontSpeedButtonClick() {
+void TTandemForm::ChooseSheetFont() {
     m_dialogs.ChooseFont(this, m_fontDialogFont, [this](const SheetFont& font) {
-        Guarded([&] { FontDialogApply(font); });
+        Guarded([&] { ApplySheetFont(font); });
     });
 }
 
-void TTandemForm::FontDialogApply(const SheetFont& font) {
+void TTandemForm::ApplySheetFont(const SheetFont& font) {
     m_paintBox->SetFont(font);
-    DXPaintBoxClick();
+    Redraw();
     Beep();
 }
 
-void TTandemForm::ExitProgrammClick() { close(); }
+void TTandemForm::Exit() { close(); }
 
 void TTandemForm::Guarded(const std::function<void()>& handler) {
     try {
@@ -341,7 +341,7 @@ void TTandemForm::Guarded(const std::function<void()>& handler) {
     }
 }
 
-void TTandemForm::OpenFileClick() {
+void TTandemForm::OpenProject() {
     const auto chosen =
         m_dialogs.OpenFileName(this, "Открыть проект", QString::fromStdString(m_filesPath));
     if (!chosen) return;
@@ -355,7 +355,7 @@ void TTandemForm::OpenFileClick() {
     m_filesPath = FolderOf(fileName);
 }
 
-void TTandemForm::CloseFileClick() {
+void TTandemForm::SaveProjectAs() {
     const auto chosen = m_dialogs.SaveFileName(this, "Сохранить проект в файл как...",
                                                QString::fromStdString(m_filesPath));
     if (!chosen) return;
@@ -371,7 +371,7 @@ void TTandemForm::CloseFileClick() {
     m_filesPath = FolderOf(target);
 }
 
-void TTandemForm::PrintClick() {
+void TTandemForm::PrintSheet() {
     if (!m_dialogs.ChoosePrinter(this, *m_printer)) return;
     const QImage snapshot = m_paintBox->Image();
     // A drawing area without pixels has nothing to give.
@@ -379,14 +379,14 @@ void TTandemForm::PrintClick() {
     PrintSnapshot(*m_printer, snapshot);
 }
 
-void TTandemForm::SetUpPrinterClick() { m_dialogs.SetUpPrinter(this, *m_printer); }
+void TTandemForm::SetUpPrinter() { m_dialogs.SetUpPrinter(this, *m_printer); }
 
-void TTandemForm::N3Click() {
+void TTandemForm::CopySheetToClipboard() {
     const QImage snapshot = m_paintBox->Image();
     if (!snapshot.isNull()) CopyToClipboard(snapshot);
 }
 
-void TTandemForm::N8Click() {
+void TTandemForm::SavePicture() {
     // The picture is the one on the screen now, before the dialog covers it.
     const QImage snapshot = m_paintBox->Image();
     const auto chosen = m_dialogs.SavePictureName(this);
@@ -445,7 +445,7 @@ void TTandemForm::MoveFrame(int64_t left, int64_t top) {
     move(HoldPosition(left), HoldPosition(top));
 }
 
-void TTandemForm::FormCreate() {
+void TTandemForm::LoadSettings() {
     if (m_settingsPath.empty()) return;
     const QSize designed = OuterSize();
     const ViewSettings view = LoadSettingsFile(m_settingsPath, *m_target, OwnFolder());
@@ -487,7 +487,7 @@ void TTandemForm::showEvent(QShowEvent* event) {
     });
 }
 
-void TTandemForm::FormClose() {
+void TTandemForm::SaveSettings() {
     if (m_settingsPath.empty()) return;
     SaveSettingsFile(m_settingsPath, *m_target,
                      {m_results->isVisible(), m_markCrossings->isChecked()});
@@ -496,7 +496,7 @@ void TTandemForm::FormClose() {
 void TTandemForm::closeEvent(QCloseEvent* event) {
     // A settings file that cannot be written is reported; the window closes
     // all the same.
-    Guarded([this] { FormClose(); });
+    Guarded([this] { SaveSettings(); });
     event->accept();
 }
 

@@ -53,17 +53,20 @@ class TTandemForm final : public QMainWindow {
     QMenu* PopupMenu() const { return m_popupMenu; }
     ResultsPanel* Results() const { return m_results; }
 
-    // The one redraw routine.
-    void DXPaintBoxClick();
-    void FontSpeedButtonClick();
-    void FontDialogApply(const SheetFont& font);
-    void ExitProgrammClick();
-    void OpenFileClick();
-    void CloseFileClick();
-    void PrintClick();
-    void SetUpPrinterClick();
-    void N3Click();
-    void N8Click();
+    // The handlers, named for what they do. The one redraw routine:
+    void Redraw();
+    // The font dialog, and its Apply: the sheet takes the font and redraws.
+    void ChooseSheetFont();
+    void ApplySheetFont(const SheetFont& font);
+    void Exit();
+    // "Открыть" and "Сохранить как...", with their dialogs and questions.
+    void OpenProject();
+    void SaveProjectAs();
+    void PrintSheet();
+    void SetUpPrinter();
+    // The popup's picture commands: clipboard and BMP file.
+    void CopySheetToClipboard();
+    void SavePicture();
     // Writes the sheet as a PDF or SVG drawing: the drawing area's width,
     // true to scale, tall enough for every legend row.
     void ExportDrawing();
@@ -99,8 +102,8 @@ class TTandemForm final : public QMainWindow {
     SpinEdit* AddField(NumericField field, QWidget* parent, int x, int y, int width = 65);
     // A slot that runs `method` guarded.
     std::function<void()> Handler(void (TTandemForm::*method)());
-    void FormCreate();
-    void FormClose();
+    void LoadSettings();
+    void SaveSettings();
     // A window off every screen, or too small to use, goes back to the
     // corner at its designed size.
     void KeepOnSomeScreen();

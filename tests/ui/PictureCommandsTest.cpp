@@ -34,7 +34,7 @@ TEST_F(PictureCommandsTest, TheSavedPictureIsTheDrawingAreaPixelForPixel) {
     const std::string name = "/tmp/tandem-sheet.wmf";
     std::remove(name.c_str());
     dialogs.pictureName = QString::fromStdString(name);
-    form.N8Click();
+    form.SavePicture();
     QImage saved;
     ASSERT_TRUE(saved.load(QString::fromStdString(name), "BMP"));
     EXPECT_EQ(saved.size(), QSize(972, 363));
@@ -42,7 +42,7 @@ TEST_F(PictureCommandsTest, TheSavedPictureIsTheDrawingAreaPixelForPixel) {
     std::remove(name.c_str());
 
     dialogs.pictureName.reset();  // cancelled: no file
-    form.N8Click();
+    form.SavePicture();
     EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.pictureDialogs, 2);
 }
@@ -74,14 +74,14 @@ TEST_F(PictureCommandsTest, TheSheetIsExportedAsADrawing) {
 
 TEST_F(PictureCommandsTest, AnUnwritableNameIsReported) {
     dialogs.pictureName = "/nonexistent-dir/p.bmp";
-    form.Guarded([&] { form.N8Click(); });
+    form.Guarded([&] { form.SavePicture(); });
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front(), "ui_tests|Cannot create file /nonexistent-dir/p.bmp.");
 }
 
 TEST_F(PictureCommandsTest, TheClipboardReceivesTheSheet) {
     QApplication::clipboard()->setText("before");
-    form.N3Click();
+    form.CopySheetToClipboard();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               form.DrawingArea()->Image());
 }
@@ -89,7 +89,7 @@ TEST_F(PictureCommandsTest, TheClipboardReceivesTheSheet) {
 TEST_F(PictureCommandsTest, PrintingToAPdfFileAndCancelling) {
     const std::string pdf = "/tmp/tandem-form-print.pdf";
     std::remove(pdf.c_str());
-    form.PrintClick();  // no script: the dialog is cancelled
+    form.PrintSheet();  // no script: the dialog is cancelled
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     dialogs.printScript = [&](QPrinter& printer) {
@@ -97,13 +97,13 @@ TEST_F(PictureCommandsTest, PrintingToAPdfFileAndCancelling) {
         printer.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
-    form.PrintClick();
+    form.PrintSheet();
     const std::string bytes = ReadBytes(pdf);
     EXPECT_TRUE(bytes.starts_with("%PDF"));
     EXPECT_NE(bytes.find("/Width 972"), std::string::npos);
     std::remove(pdf.c_str());
 
-    form.SetUpPrinterClick();
+    form.SetUpPrinter();
     EXPECT_EQ(dialogs.setUpDialogs, 1);
 }
 

@@ -49,11 +49,11 @@ TEST_F(ProjectCommandsTest, SavedProjectOpensAgainWithEveryFieldTheFontAndTheCap
     font.family = "Liberation Serif";
     font.size = 12;
     font.color = 255;
-    saving.FontDialogApply(font);
+    saving.ApplySheetFont(font);
     const std::string before = saving.FilesPath();
 
     dialogs.fileName = QString::fromStdString(folder + "design");  // no extension
-    saving.CloseFileClick();
+    saving.SaveProjectAs();
     const std::string saved = folder + "design.tnd";
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(saving.windowTitle().toStdString(), saved);
@@ -65,7 +65,7 @@ TEST_F(ProjectCommandsTest, SavedProjectOpensAgainWithEveryFieldTheFontAndTheCap
     TTandemForm opening(dialogs);
     const std::string start = opening.FilesPath();
     dialogs.fileName = QString::fromStdString(saved);
-    opening.OpenFileClick();
+    opening.OpenProject();
     EXPECT_EQ(dialogs.fileDialogs.back().toStdString(), "Открыть проект|" + start);
     EXPECT_EQ(opening.windowTitle().toStdString(), saved);
     EXPECT_EQ(opening.FilesPath(), folder);
@@ -87,7 +87,7 @@ TEST_F(ProjectCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
     std::ofstream(target) << "old";
     dialogs.fileName = QString::fromStdString(folder + "old.txt");  // .txt becomes .tnd
     dialogs.confirmAnswer = false;
-    form.CloseFileClick();
+    form.SaveProjectAs();
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -96,7 +96,7 @@ TEST_F(ProjectCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(folder + "old.txt"));
 
     dialogs.confirmAnswer = true;
-    form.CloseFileClick();
+    form.SaveProjectAs();
     EXPECT_TRUE(ReadBytes(target).starts_with("old\r\n\r\n[Options]"));
 }
 
@@ -104,20 +104,20 @@ TEST_F(ProjectCommandsTest, OpeningAMissingFileOrAPipeSaysSoAndChangesNothing) {
     TTandemForm form(dialogs);
     const std::string path = form.FilesPath();
     dialogs.fileName = QString::fromStdString(folder + "nothing.tnd");
-    form.OpenFileClick();
+    form.OpenProject();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.front().toStdString(),
               "Information|Не существует Файл \n" + folder + "nothing.tnd");
     EXPECT_EQ(form.FilesPath(), path);
     EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
     dialogs.fileName.reset();  // cancelled
-    form.OpenFileClick();
+    form.OpenProject();
     EXPECT_EQ(dialogs.messages.size(), 1);
     // A pipe without a writer would hang the window; it is no project file.
     const std::string pipe = folder + "pipe.tnd";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     dialogs.fileName = QString::fromStdString(pipe);
-    form.OpenFileClick();
+    form.OpenProject();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.back().toStdString(), "Information|Не существует Файл \n" + pipe);
 }
@@ -127,7 +127,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveIsShownAndChangesNeitherCaptionNorFolder)
     const std::string path = form.FilesPath();
     ::chmod(folder.c_str(), 0555);
     dialogs.fileName = QString::fromStdString(folder + "p.tnd");
-    form.Guarded([&] { form.CloseFileClick(); });
+    form.Guarded([&] { form.SaveProjectAs(); });
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front().toStdString(),
               "ui_tests|Unable to write to " + folder + "p.tnd.");
@@ -214,7 +214,7 @@ TEST_F(ProjectCommandsTest, AProjectPlacedOffEveryScreenOpensInTheCorner) {
                "[Main_Form_Position]\r\nTop=2147483647\r\nLeft=-2147483648\r\n"
                "Width=0\r\nHeight=2147483647\r\n[Project]\r\nCTSpinEdit=2345\r\n");
     dialogs.fileName = QString::fromStdString(project);
-    form.OpenFileClick();
+    form.OpenProject();
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(10, 10));
     EXPECT_EQ(form.OuterSize(), designed);
     EXPECT_EQ(form.Field(NumericField::CT)->Value(), 2345);

@@ -147,7 +147,7 @@ TEST_F(TandemFormTest, ApplyGivesTheSheetTheFontAndBeepsButOkAndCancelDoNot) {
         apply(font);
         return false;  // Cancel after two Applies
     };
-    form.FontSpeedButtonClick();
+    form.ChooseSheetFont();
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(form.DrawingArea()->Font(), big);
     DesignTexts design;
@@ -160,7 +160,7 @@ TEST_F(TandemFormTest, ApplyGivesTheSheetTheFontAndBeepsButOkAndCancelDoNot) {
         font = chosen;
         return true;
     };
-    form.FontSpeedButtonClick();
+    form.ChooseSheetFont();
     EXPECT_EQ(form.DrawingArea()->Font(), big);
     EXPECT_EQ(form.FontDialogFont(), chosen);
     EXPECT_EQ(beeps, 2);
