@@ -77,6 +77,11 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             options.output = value;
         } else if (arg == "--project") {
             options.project = value;
+        } else if (arg == "--format") {
+            if (value != "bmp" && value != "png" && value != "pdf" && value != "svg") {
+                throw UsageError("--format " + value + ": expected bmp, png, pdf or svg");
+            }
+            options.format = value;
         } else if (arg == "--depth") {
             options.depth = ParseMillimetres(arg, value);
         }

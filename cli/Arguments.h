@@ -27,6 +27,7 @@ struct CliOptions {
     std::string output;
     std::string project;          // a project file loaded before the --set options
     std::optional<double> depth;  // the tandem's target depth, mm; half the plate by default
+    std::string format;           // bmp, png, pdf or svg; by the output's ending when empty
     bool scaleTrue = false;       // the sheet as wide on paper as its Scale in millimetres
     bool full = false;            // an area tall enough for every legend row
     bool help = false;

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -9,6 +10,7 @@
 #include "CliDesign.h"
 #include "Commands.h"
 #include "DrawScheme.h"
+#include "FileError.h"
 #include "FontSubstitutes.h"
 #include "RasterSurface.h"
 #include "VectorFile.h"
@@ -44,14 +46,23 @@ std::unique_ptr<QGuiApplication> StartGui() {
 
 int RunRender(const CliOptions& options) {
     if (options.output.empty()) throw UsageError("render needs -o FILE");
-    const auto vector = VectorFormatOf(options.output);
-    const char* format = EndsWith(options.output, ".bmp")   ? "BMP"
-                         : EndsWith(options.output, ".png") ? "PNG"
-                                                            : nullptr;
-    if (format == nullptr && !vector) {
-        throw UsageError("-o " + options.output +
-                         ": the name must end in .bmp, .png, .pdf or .svg");
+    const bool toStandardOutput = options.output == "-";
+    // What to write: --format, else the name's ending.
+    std::string kind = options.format;
+    if (kind.empty()) {
+        for (const char* ending : {"bmp", "png", "pdf", "svg"}) {
+            if (EndsWith(options.output, std::string(".") + ending)) kind = ending;
+        }
     }
+    if (kind.empty()) {
+        throw UsageError(toStandardOutput
+                             ? std::string("-o -: --format says what to write")
+                             : "-o " + options.output +
+                                   ": the name must end in .bmp, .png, .pdf or .svg, or "
+                                   "--format say what to write");
+    }
+    const bool vector = kind == "pdf" || kind == "svg";
+    const VectorFormat vectorFormat = kind == "svg" ? VectorFormat::Svg : VectorFormat::Pdf;
     if (options.scaleTrue && !vector) {
         throw UsageError("--scale-true: only a .pdf or .svg drawing has a size on paper");
     }
@@ -64,10 +75,20 @@ int RunRender(const CliOptions& options) {
     InstallFontSubstitutes();
     const SheetFont font = FontFromOptions(options, state);
     const int height = AreaHeight(options, state, font);
+    QFile standardOutput;
+    if (toStandardOutput && !standardOutput.open(stdout, QIODevice::WriteOnly)) {
+        throw FileError("Unable to write to standard output");
+    }
     if (vector) {
         VectorSheet sheet{options.width, height, options.width * 25.4 / 96, font, false};
         if (options.scaleTrue) sheet.widthMm = state.Design().ReadDesign().Scale;
-        WriteVectorSheet(options.output, *vector, state.Design(), sheet, options.decimalSeparator);
+        if (!toStandardOutput) {
+            WriteVectorSheet(options.output, vectorFormat, state.Design(), sheet,
+                             options.decimalSeparator);
+        } else if (!WriteVectorSheet(standardOutput, vectorFormat, state.Design(), sheet,
+                                     options.decimalSeparator)) {
+            throw FileError("Unable to write to standard output");
+        }
         return 0;
     }
     QImage image(options.width, height, QImage::Format_RGB32);
@@ -75,8 +96,13 @@ int RunRender(const CliOptions& options) {
     RasterSurface surface(image);
     surface.SetFont(font);
     DrawScheme(surface, state.Design(), options.decimalSeparator);
-    if (!image.save(QString::fromStdString(options.output), format)) {
-        throw UsageError("cannot write " + options.output);
+    const char* format = kind == "bmp" ? "BMP" : "PNG";
+    if (toStandardOutput) {
+        if (!image.save(&standardOutput, format)) {
+            throw FileError("Unable to write to standard output");
+        }
+    } else if (!image.save(QString::fromStdString(options.output), format)) {
+        throw FileError("Cannot create file " + options.output);
     }
     return 0;
 }

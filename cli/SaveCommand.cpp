@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include "CliDesign.h"
 #include "Commands.h"
+#include "Cp1251.h"
 #include "ProjectFile.h"
 
 namespace tandem {
@@ -7,7 +10,13 @@ namespace tandem {
 int RunSave(const CliOptions& options) {
     if (options.output.empty()) throw UsageError("save needs -o FILE");
     const ProjectState state = StateFromOptions(options);
-    SaveProjectFile(options.output, state);
+    // A designation the file cannot hold is a mistake in the input.
+    if (!EncodeCp1251(state.PEPName())) throw UsageError(DesignationError(state.PEPName()));
+    if (options.output == "-") {
+        WriteProject(STDOUT_FILENO, "standard output", state);
+    } else {
+        SaveProjectFile(options.output, state);
+    }
     return 0;
 }
 

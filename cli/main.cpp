@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,30 +13,83 @@
 namespace {
 
 constexpr const char* kUsage = R"(Usage: tandem-cli COMMAND [OPTIONS]
+       tandem-cli --version
 
 Computes and draws a two-element tandem angle probe without a window.
 The design starts at the program's defaults; --set types a field's text.
 
 Commands:
-  geometry   print the design and both transducers' acoustics as JSON
+  geometry   print the design, both transducers' acoustics and the tandem's
+             results as JSON
   trace      print every drawing operation of the sheet, one per line
-  render     draw the sheet into a BMP or PNG picture
+  render     draw the sheet as a BMP or PNG picture or a PDF or SVG drawing
   save       write the design as a project file (.tnd)
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
 
-constexpr const char* kSetHelp =
-    R"(  --project FILE           load a project file first, as the window's Open does
-  --set NAME=TEXT          type TEXT into field NAME, as a user would (not committed);
+constexpr const char* kExitStatus = R"(
+Exit status: 0 done, 2 a mistake in the command or its input (the message
+names it), 1 a failure while writing.
+)";
+
+// Every option, in the order the help lists them; each command lists those
+// it takes.
+struct OptionHelp {
+    const char* spelling;
+    const char* text;
+};
+
+constexpr OptionHelp kOptions[] = {
+    {"--project",
+     R"(  --project FILE           load a project file first, as the window's Open does;
+                           - reads it from standard input
+)"},
+    {"--set",
+     R"(  --set NAME=TEXT          type TEXT into field NAME, as a user would (not committed);
                            NAME is one of CT, DHeight, Q, Naplavka (0 or 1), UnitSpeed,
                            F, L, Angle1, PEPSize1, PEPHeit1, Angle2, PEPSize2, PEPHeit2,
                            HousingWidth, HousingHeight, HousingShift, Net, Scale, PEPName
-  --decimal-separator C    decimal separator of the legend texts (default ".")
-)";
+)"},
+    {"--depth",
+     R"(  --depth MM               target depth for SpacingForDepth (default: half the plate)
+)"},
+    {"--size", R"(  --size WxH               drawing area in pixels (default 972x363)
+)"},
+    {"--full", R"(  --full                   make the area tall enough for every legend row (the
+                           window's first size cuts them)
+)"},
+    {"--scale-true",
+     R"(  --scale-true             .pdf and .svg: the sheet as many millimetres wide on
+                           paper as its Scale says (default: 96 pixels an inch)
+)"},
+    {"--font", R"(  --font NAME              face of the sheet's texts (default "MS Sans Serif")
+)"},
+    {"--font-size", R"(  --font-size PT           font size in points (default 8)
+)"},
+    {"--font-height",
+     R"(  --font-height PX         font height in pixels (default from the size at 96 dpi)
+)"},
+    {"--decimal-separator",
+     R"(  --decimal-separator C    decimal separator of the legend texts (default ".")
+)"},
+    {"--format",
+     R"(  --format bmp|png|pdf|svg what to write when FILE's name does not say (as for -)
+)"},
+    {"-o", R"(  -o FILE                  the file to write, overwritten without a question;
+                           - writes to standard output
+)"},
+};
 
-constexpr const char* kGeometryUsage =
-    R"(Usage: tandem-cli geometry [--project FILE] [--set NAME=TEXT]... [--depth MM]
+struct Command {
+    const char* name;
+    const char* usage;
+    std::set<std::string> options;
+};
+
+const Command kCommands[] = {
+    {"geometry",
+     R"(Usage: tandem-cli geometry [--project FILE] [--set NAME=TEXT]... [--depth MM]
                          [--decimal-separator C]
 
 Prints one JSON object: "design" with every field's value as read, and
@@ -55,104 +109,77 @@ in microseconds.
 null stands where a value does not exist: parallel beams never cross, a
 crossing outside the plate has no sound path or time, a band can be empty,
 and there is no critical angle when the prism is not slower than the plate.
-
-Options:
-  --depth MM               target depth for SpacingForDepth (default: half the plate)
-)";
-
-constexpr const char* kTraceUsage =
-    R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
+)",
+     {"--project", "--set", "--decimal-separator", "--depth"}},
+    {"trace",
+     R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
                         [--font-size PT] [--font-height PX] [--decimal-separator C]
 
 Draws the sheet on a recording surface and prints each operation, in order:
   fill L T R B, pen #rrggbb solid|dot|dashdot, brush #rrggbb,
   moveto X Y, lineto X Y, rect X1 Y1 X2 Y2, text X Y TEXT
 Coordinates are as computed, before any clipping.
-
-Options:
-  --size WxH               drawing area in pixels (default 972x363)
-  --full                   make the area tall enough for every legend row
-  --font-size PT           font size in points (default 8)
-  --font-height PX         font height in pixels (default from the size at 96 dpi)
-)";
-
-constexpr const char* kRenderUsage =
-    R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
+)",
+     {"--project", "--set", "--decimal-separator", "--size", "--font-size", "--font-height",
+      "--full"}},
+    {"render",
+     R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
                          [--scale-true] [--font NAME] [--font-size PT]
-                         [--decimal-separator C] -o FILE
+                         [--decimal-separator C] [--format F] -o FILE
 
 Draws the sheet as the window shows it and writes FILE by its ending: an
 uncompressed 24-bit BMP (.bmp), a PNG (.png), or an engineering drawing
 whose lines stay lines and whose texts stay text (.pdf, .svg).
-
-Options:
-  -o FILE                  the picture to write (overwritten without a question)
-  --size WxH               drawing area in pixels (default 972x363)
-  --full                   make the area tall enough for every legend row (the
-                           window's first size cuts them)
-  --scale-true             .pdf and .svg: the sheet as many millimetres wide on
-                           paper as its Scale says (default: 96 pixels an inch)
-  --font NAME              face of the sheet's texts (default "MS Sans Serif")
-  --font-size PT           font size in points (default 8)
-)";
-
-constexpr const char* kSaveUsage =
-    R"(Usage: tandem-cli save [--project IN] [--set NAME=TEXT]... -o FILE
+)",
+     {"--project", "--set", "--decimal-separator", "--size", "--font", "--font-size", "-o",
+      "--full", "--scale-true", "--format"}},
+    {"save",
+     R"(Usage: tandem-cli save [--project IN] [--set NAME=TEXT]... -o FILE
 
 Writes the design as a project file, as the window's "Сохранить как..." does,
 overwriting FILE without a question; sections of other names in FILE are
 kept. The window's place and size are those of a window just opened (or
 the project's), the font is the default (or the project's).
+)",
+     {"--project", "--set", "-o"}},
+};
 
-Options:
-  -o FILE                  the project file to write
-)";
+std::string HelpOf(const Command& command) {
+    std::string help = command.usage;
+    help += "\nOptions:\n";
+    for (const auto& option : kOptions) {
+        if (command.options.contains(option.spelling)) help += option.text;
+    }
+    return help + kExitStatus;
+}
+
+int Dispatch(const std::string& name, const tandem::CliOptions& options) {
+    if (name == "geometry") return tandem::RunGeometry(options, std::cout);
+    if (name == "trace") return tandem::RunTrace(options, std::cout);
+    if (name == "render") return tandem::RunRender(options);
+    return tandem::RunSave(options);
+}
 
 int Run(const std::vector<std::string>& args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        std::cout << kUsage;
+        std::cout << kUsage << kExitStatus;
         return args.empty() ? 2 : 0;
     }
-    const std::string& command = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "geometry") {
-        const auto options =
-            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--depth"});
+    if (args[0] == "--version") {
+        std::cout << "tandem-cli " << TANDEM_VERSION << "\n";
+        return 0;
+    }
+    for (const Command& command : kCommands) {
+        if (args[0] != command.name) continue;
+        const tandem::CliOptions options = tandem::ParseArguments(
+            std::vector<std::string>(args.begin() + 1, args.end()), command.options);
         if (options.help) {
-            std::cout << kGeometryUsage << kSetHelp;
+            std::cout << HelpOf(command);
             return 0;
         }
-        return tandem::RunGeometry(options, std::cout);
+        return Dispatch(command.name, options);
     }
-    if (command == "trace") {
-        const auto options =
-            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--size",
-                                          "--font-size", "--font-height", "--full"});
-        if (options.help) {
-            std::cout << kTraceUsage << kSetHelp;
-            return 0;
-        }
-        return tandem::RunTrace(options, std::cout);
-    }
-    if (command == "render") {
-        const auto options =
-            tandem::ParseArguments(rest, {"--project", "--set", "--decimal-separator", "--size",
-                                          "--font", "--font-size", "-o", "--full", "--scale-true"});
-        if (options.help) {
-            std::cout << kRenderUsage << kSetHelp;
-            return 0;
-        }
-        return tandem::RunRender(options);
-    }
-    if (command == "save") {
-        const auto options = tandem::ParseArguments(rest, {"--project", "--set", "-o"});
-        if (options.help) {
-            std::cout << kSaveUsage << kSetHelp;
-            return 0;
-        }
-        return tandem::RunSave(options);
-    }
-    throw tandem::UsageError("unknown command '" + command + "' (try 'tandem-cli --help')");
+    throw tandem::UsageError("unknown command '" + args[0] + "' (try 'tandem-cli --help')");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "FileNames.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,6 +24,12 @@ std::string OwnFolder() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string("./") : self.parent_path().string() + "/";
+}
+
+bool IsWritableFolder(const std::string& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           (info.st_mode & 0222) != 0 && ::access(folder.c_str(), W_OK) == 0;
 }
 
 bool FileExists(const std::string& fileName) {

@@ -16,5 +16,9 @@ std::string OwnFolder();
 // Whether the file can be found and is a regular file (or a link to one):
 // a folder, a device or a pipe is never taken for a project.
 bool FileExists(const std::string& fileName);
+// Whether files can be made in `folder`: it exists, it is marked writable,
+// and the system lets us write it. A folder marked read-only for everybody
+// counts as such even for a user whom the system would let write it.
+bool IsWritableFolder(const std::string& folder);
 
 }  // namespace tandem

@@ -109,11 +109,12 @@ int32_t IniSections::ReadInteger(std::string_view section, std::string_view key,
     return Integer(section, key).value_or(defaultValue);
 }
 
-IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>& wanted) {
-    IniSections result;
-    RegularFile file(path);
-    if (!file.IsOpen()) return result;
+namespace {
 
+// Reads the sections from the bytes that `forEachByte(take)` hands to take.
+template <typename ForEachByte>
+IniSections ScanSections(ForEachByte&& forEachByte, const std::vector<IniKeys>& wanted) {
+    IniSections result;
     std::vector<IniKeys> folded;
     for (const auto& [section, keys] : wanted) {
         IniKeys names{FoldCase(section), {}};
@@ -157,7 +158,7 @@ IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>&
         decided = false;
     };
 
-    file.ForEachByte([&](char c) {
+    forEachByte([&](char c) {
         if (c == '\n') {
             endLine();
         } else if (!decided) {
@@ -170,6 +171,22 @@ IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>&
     });
     if (!head.empty() || decided) endLine();
     return result;
+}
+
+}  // namespace
+
+IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>& wanted) {
+    RegularFile file(path);
+    if (!file.IsOpen()) return {};
+    return ScanSections([&](const auto& take) { file.ForEachByte(take); }, wanted);
+}
+
+IniSections ReadIniBytes(std::string_view bytes, const std::vector<IniKeys>& wanted) {
+    return ScanSections(
+        [&](const auto& take) {
+            for (const char c : bytes) take(c);
+        },
+        wanted);
 }
 
 }  // namespace tandem

@@ -51,6 +51,8 @@ class IniSections final {
 };
 
 IniSections ReadIniSections(const std::string& path, const std::vector<IniKeys>& wanted);
+// The same from bytes already read (a project on standard input).
+IniSections ReadIniBytes(std::string_view bytes, const std::vector<IniKeys>& wanted);
 
 // Lower case for ASCII letters, as section and key names are compared.
 std::string FoldCase(std::string_view name);

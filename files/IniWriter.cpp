@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "FileError.h"
+#include "FileNames.h"
 #include "IniReader.h"
 #include "RegularFile.h"
 
@@ -201,11 +202,7 @@ void RewriteSections(const std::string& path, const std::vector<IniSection>& sec
     }
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    struct stat dir {};
-    if (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & 0222) == 0 ||
-        ::access(folder.c_str(), W_OK) != 0) {
-        fail();
-    }
+    if (!IsWritableFolder(folder.string())) fail();
     const std::string prefix = TemporaryPrefix(target.filename().string());
     RemoveStaleTemporaries(folder.string(), prefix);
     std::string temporary = (folder / (prefix + "XXXXXX")).string();
@@ -235,6 +232,13 @@ void RewriteSections(const std::string& path, const std::vector<IniSection>& sec
         ::unlink(temporary.c_str());
         fail();
     }
+}
+
+void WriteSections(int fd, const std::string& name, const std::vector<IniSection>& sections) {
+    Output out(fd);
+    bool ok = true;
+    for (const auto& section : sections) AppendSection(section, out, ok);
+    if (!(ok && out.Flush())) throw FileError("Unable to write to " + name);
 }
 
 }  // namespace tandem

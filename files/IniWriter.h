@@ -28,4 +28,8 @@ struct IniSection {
 
 void RewriteSections(const std::string& path, const std::vector<IniSection>& sections);
 
+// The sections alone, as a new file holds them, into an open descriptor
+// (standard output). Throws FileError("Unable to write to <name>").
+void WriteSections(int fd, const std::string& name, const std::vector<IniSection>& sections);
+
 }  // namespace tandem

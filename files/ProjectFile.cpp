@@ -48,11 +48,15 @@ std::string FirstCharacters(const std::string& utf8, std::size_t count) {
 
 }  // namespace
 
-void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder) {
+namespace {
+
+std::vector<IniKeys> ProjectKeys() {
     IniKeys project{"Project", {"PEPName", "Naplavka"}};
     for (const NumericField field : kFileOrder) project.keys.push_back(Key(field));
-    const IniSections ini = ReadIniSections(
-        path, {OptionsKeys(), PlacementKeys(), {"Font", {"Name", "Size", "FontColor"}}, project});
+    return {OptionsKeys(), PlacementKeys(), {"Font", {"Name", "Size", "FontColor"}}, project};
+}
+
+void LoadProject(const IniSections& ini, ProjectTarget& target, const std::string& ownFolder) {
     ReadPlacement(ini, target, ownFolder, 5);
 
     const std::string name = ini.ReadString("Font", "Name", target.FontName());
@@ -71,14 +75,24 @@ void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::
     }
 }
 
-void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
+}  // namespace
+
+void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder) {
+    LoadProject(ReadIniSections(path, ProjectKeys()), target, ownFolder);
+}
+
+void LoadProjectBytes(std::string_view bytes, ProjectTarget& target, const std::string& ownFolder) {
+    LoadProject(ReadIniBytes(bytes, ProjectKeys()), target, ownFolder);
+}
+
+namespace {
+
+// The four sections as a save writes them. Throws FileError when the
+// designation holds a character that the file's code page cannot hold.
+std::vector<IniSection> SectionsOf(const ProjectTarget& target) {
     const std::string name = target.PEPName();
     const auto nameBytes = EncodeCp1251(name);
-    if (!nameBytes) {
-        throw FileError("Обозначение \"" + ValidUtf8(name) +
-                        "\" содержит знаки, которых нет в кодировке Windows-1251; "
-                        "проект не записан. Замените их и сохраните снова");
-    }
+    if (!nameBytes) throw FileError(DesignationError(name));
 
     IniSection font{"Font",
                     {{"Name", EncodeCp1251Lossy(target.FontName())},
@@ -89,7 +103,23 @@ void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
     for (const NumericField field : kFileOrder) {
         project.entries.emplace_back(Key(field), std::to_string(target.FieldValue(field)));
     }
-    RewriteSections(path, {OptionsSection(target), PlacementSection(target), font, project});
+    return {OptionsSection(target), PlacementSection(target), font, project};
+}
+
+}  // namespace
+
+std::string DesignationError(const std::string& name) {
+    return "Обозначение \"" + ValidUtf8(name) +
+           "\" содержит знаки, которых нет в кодировке Windows-1251; "
+           "проект не записан. Замените их и сохраните снова";
+}
+
+void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
+    RewriteSections(path, SectionsOf(target));
+}
+
+void WriteProject(int fd, const std::string& name, const ProjectTarget& target) {
+    WriteSections(fd, name, SectionsOf(target));
 }
 
 }  // namespace tandem

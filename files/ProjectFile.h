@@ -4,6 +4,7 @@
 // "Main_Form_Position", "Font" and "Project".
 
 #include <string>
+#include <string_view>
 
 #include "ColorValue.h"
 #include "ProjectTarget.h"
@@ -22,9 +23,18 @@ inline constexpr int32_t kMaxFontSize = 512;
 // first. Reading never fails.
 void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder);
 
+// The same from bytes already read (a project on standard input).
+void LoadProjectBytes(std::string_view bytes, ProjectTarget& target, const std::string& ownFolder);
+
 // Writes the four sections anew at the end of the file; other sections stay.
 // Throws FileError when the file cannot be written, or when the designation
 // holds a character that the file's code page cannot hold.
 void SaveProjectFile(const std::string& path, const ProjectTarget& target);
+// The same project, alone, into an open descriptor (standard output);
+// `name` names it in a failure's message.
+void WriteProject(int fd, const std::string& name, const ProjectTarget& target);
+
+// The message of a designation the file's code page cannot hold.
+std::string DesignationError(const std::string& name);
 
 }  // namespace tandem

@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include <filesystem>
+
 #include "ProjectSections.h"
 
 namespace tandem {
@@ -22,6 +24,9 @@ ViewSettings LoadSettingsFile(const std::string& path, SettingsTarget& target,
 void SaveSettingsFile(const std::string& path, SettingsTarget& target, const ViewSettings& view) {
     if (target.Top() < 0) target.SetTop(0);
     if (target.Left() < 0) target.SetLeft(0);
+    // The user's configuration folder may not be there yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const IniSection shown{kViewSection,
                            {{"Open", view.resultsOpen ? "1" : "0"},
                             {"MarkCrossings", view.markCrossings ? "1" : "0"}}};

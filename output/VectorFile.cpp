@@ -55,21 +55,17 @@ std::optional<VectorFormat> VectorFormatOf(const std::string& fileName) {
     return std::nullopt;
 }
 
-void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
+bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
                       const VectorSheet& sheet, std::string_view decimalSeparator) {
-    const auto fail = [&] { throw FileError("Cannot create file " + fileName); };
     if (sheet.width <= 0 || sheet.height <= 0 || !(sheet.widthMm > 0) ||
         !std::isfinite(sheet.widthMm)) {
-        fail();
+        return false;
     }
     const double heightMm = sheet.widthMm * sheet.height / sheet.width;
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly)) fail();
-
     QPainter painter;
     switch (format) {
         case VectorFormat::Pdf: {
-            QPdfWriter pdf(&file);
+            QPdfWriter pdf(&device);
             pdf.setCreator("Tandem");
             pdf.setResolution(kPdfResolution);
             // A PDF page is a whole number of points: the page takes the next
@@ -80,15 +76,14 @@ void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSo
             pdf.setPageSize(QPageSize(QSizeF(points(sheet.widthMm), points(heightMm)),
                                       QPageSize::Point, QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            if (!painter.begin(&pdf)) fail();
+            if (!painter.begin(&pdf)) return false;
             Paint(painter, sheet.widthMm / kMmPerInch * kPdfResolution, source, sheet,
                   decimalSeparator);
-            if (!painter.end()) fail();
-            break;
+            return painter.end();
         }
         case VectorFormat::Svg: {
             QSvgGenerator svg;
-            svg.setOutputDevice(&file);
+            svg.setOutputDevice(&device);
             svg.setResolution(kSvgResolution);
             // The size is whole dots, the next one up as for a PDF page; the
             // sheet keeps its exact width from the left edge.
@@ -99,13 +94,21 @@ void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSo
             svg.setSize(size);
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle("Tandem");
-            if (!painter.begin(&svg)) fail();
+            if (!painter.begin(&svg)) return false;
             Paint(painter, deviceWidth, source, sheet, decimalSeparator);
-            if (!painter.end()) fail();
-            break;
+            return painter.end();
         }
     }
-    if (!file.commit()) fail();
+    return false;
+}
+
+void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
+                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly) ||
+        !WriteVectorSheet(file, format, source, sheet, decimalSeparator) || !file.commit()) {
+        throw FileError("Cannot create file " + fileName);
+    }
 }
 
 }  // namespace tandem

@@ -3,6 +3,7 @@
 // lines and whose texts stay text, drawn by the same routine as the screen
 // on a vector surface. The file appears whole or not at all.
 
+#include <QIODevice>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct VectorSheet {
 // Draws the sheet of `source` and writes it. Throws FileError("Cannot create
 // file <name>") when the file cannot be written; nothing is left behind.
 void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
+                      const VectorSheet& sheet, std::string_view decimalSeparator);
+// The same into an open device (standard output); false when it failed.
+bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
                       const VectorSheet& sheet, std::string_view decimalSeparator);
 
 }  // namespace tandem

@@ -319,9 +319,8 @@ void TTandemForm::MarkCrossings(bool on) {
 }
 
 void TTandemForm::ChooseSheetFont() {
-    m_dialogs.ChooseFont(this, m_fontDialogFont, [this](const SheetFont& font) {
-        Guarded([&] { ApplySheetFont(font); });
-    });
+    m_dialogs.ChooseFont(this, m_fontDialogFont,
+                         [this](const SheetFont& font) { Guarded([&] { ApplySheetFont(font); }); });
 }
 
 void TTandemForm::ApplySheetFont(const SheetFont& font) {

@@ -74,6 +74,22 @@ TEST(GeometryCommand, TheTandemObject) {
     EXPECT_EQ(RunCli("geometry --depth 9mm").exitCode, 2);
 }
 
+// Each command's help lists the options it takes, and only those.
+TEST(GeometryCommand, HelpVersionAndExitStatus) {
+    const CliResult version = RunCli("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("tandem-cli ") + TANDEM_VERSION + "\n");
+    const CliResult save = RunCli("save --help");
+    EXPECT_EQ(save.exitCode, 0);
+    EXPECT_EQ(save.out.find("--decimal-separator"), std::string::npos);
+    EXPECT_NE(save.out.find("--project FILE"), std::string::npos);
+    EXPECT_NE(save.out.find("Exit status: 0 done, 2 a mistake"), std::string::npos);
+    EXPECT_EQ(RunCli("save --decimal-separator , -o -").exitCode, 2);
+    const CliResult render = RunCli("render --help");
+    EXPECT_NE(render.out.find("--format bmp|png|pdf|svg"), std::string::npos);
+    EXPECT_EQ(render.out.find("--depth"), std::string::npos);
+}
+
 TEST(GeometryCommand, HelpDescribesTheOptions) {
     const CliResult result = RunCli("geometry --help");
     EXPECT_EQ(result.exitCode, 0);

@@ -63,14 +63,18 @@ TEST(RenderCommand, WritesAnUncompressed24BitBmp) {
     std::remove(path.c_str());
 }
 
+// Mistakes in the command exit with 2, a failure while writing with 1; each
+// says what in one line.
 TEST(RenderCommand, RefusesOtherEndingsAndUnwritablePlaces) {
-    for (const char* arguments :
-         {"render -o /tmp/x.gif", "render", "render -o /nonexistent-dir/x.png",
-          "render --size 0x10 -o /tmp/x.png"}) {
+    for (const char* arguments : {"render -o /tmp/x.gif", "render", "render -o -",
+                                  "render --format gif -o -", "render --size 0x10 -o /tmp/x.png"}) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
+    const CliResult unwritable = RunCli("render -o /nonexistent-dir/x.png");
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_EQ(unwritable.err, "tandem-cli: Cannot create file /nonexistent-dir/x.png.\n");
 }
 
 // An overlong form of LF in a designation, and a line break in the folder
@@ -94,6 +98,26 @@ TEST(SaveCommand, NothingTypedOrFoundCanStartALineInTheFile) {
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '['), 5) << bytes;  // four headers, one folder
     const CliResult loaded = RunCli("geometry --project " + path);
     EXPECT_NE(loaded.out.find("\"CT\": 2345,"), std::string::npos) << loaded.out;
+}
+
+// "-" is standard output for -o and standard input for --project.
+TEST(SaveCommand, ProjectsThroughPipes) {
+    const std::string cli = std::string("'") + TANDEM_CLI_PATH + "'";
+    const CliResult piped =
+        RunCli("save --set CT=2345 --set 'PEPName=Тандем' --set Naplavka=1 -o - | " + cli +
+               " geometry --project -");
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_NE(piped.out.find("\"CT\": 2345,"), std::string::npos);
+    EXPECT_NE(piped.out.find("\"Naplavka\": true"), std::string::npos);
+    EXPECT_NE(piped.out.find("\"PEPName\": \"Тандем\""), std::string::npos);
+    // The same bytes as a file written by the same command.
+    const TempDir dir;
+    ASSERT_EQ(RunCli("save --set CT=2345 -o " + dir / "p.tnd").exitCode, 0);
+    EXPECT_EQ(RunCli("save --set CT=2345 -o -").out, ReadBytes(dir / "p.tnd"));
+    // A stream with no end is refused once past its bound, not waited for.
+    const CliResult endless = RunCli("geometry --project - < /dev/zero");
+    EXPECT_EQ(endless.exitCode, 2);
+    EXPECT_NE(endless.err.find("more than 64 MiB"), std::string::npos) << endless.err;
 }
 
 // Under a file-size limit, the write fails as any other: the message, the
@@ -159,6 +183,15 @@ TEST(TraceCommand, AFullAreaHoldsEveryLegendRow) {
     }
 }
 
+TEST(RenderCommand, PicturesAndDrawingsToStandardOutput) {
+    const CliResult png = RunCli("render --format png -o -");
+    ASSERT_EQ(png.exitCode, 0) << png.err;
+    EXPECT_TRUE(png.out.starts_with("\x89PNG\r\n")) << png.out.substr(0, 8);
+    const CliResult pdf = RunCli("render --format pdf -o -");
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    EXPECT_TRUE(pdf.out.starts_with("%PDF"));
+}
+
 // The sheet's lines on the smallest picture used to be written past it.
 TEST(RenderCommand, ThePictureOfOnePixel) {
     const TempDir dir;
@@ -213,7 +246,7 @@ TEST(SaveCommand, WritesTheProjectAndKeepsOtherSections) {
     EXPECT_NE(bytes.find("PEPName=\xCE\xE1\xEE\xE7\xED\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("CTSpinEdit=99999\r\n"), std::string::npos);  // typed, not committed
     const CliResult refused = RunCli("save --set 'PEPName=ω' -o " + path);
-    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("Windows-1251"), std::string::npos);
     const CliResult unwritable = RunCli("save -o /nonexistent-dir/p.tnd");
     EXPECT_EQ(unwritable.exitCode, 1);

@@ -1,0 +1,23 @@
+#pragma once
+// Where the settings file lives. Beside the program and named after it where
+// that folder can be written, so a copy run from its build folder keeps its
+// own, as it always has; where it cannot (an installed program in /usr/bin),
+// in the user's configuration folder, $XDG_CONFIG_HOME/tandem/tandem.ini or
+// ~/.config/tandem/tandem.ini, in the same format. The file dialogs then
+// start in the user's home rather than in the program's folder.
+
+#include <string>
+
+namespace tandem {
+
+struct SettingsPlace {
+    std::string path;         // the settings file
+    std::string startFolder;  // the remembered folder when the file names none
+};
+
+// `programPath`: the running program's full name; `xdgConfigHome` and `home`
+// as the environment gives them (null or empty when unset).
+SettingsPlace ChooseSettingsPlace(const std::string& programPath, const char* xdgConfigHome,
+                                  const char* home);
+
+}  // namespace tandem
