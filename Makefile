@@ -3,17 +3,21 @@
 # the whole suite (a normal build, then the same tests under ASan and UBSan).
 
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgtest-dev \
-            libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils
+            libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils \
+            desktop-file-utils
 # `make fuzz` builds the libFuzzer targets with clang and runs each for
 # FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
 FUZZ_TARGETS := project-file settings-file integer-text format-by-pattern draw-scheme \
                 raster-surface cli-arguments
 FUZZ_SECONDS ?= 30
+# `make package` builds a .deb with CPack, whose library dependencies
+# dpkg-shlibdeps finds.
+PACKAGE_PACKAGES := dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps fuzz-deps build build-asan run test bench fuzz format clean
+.PHONY: all deps fuzz-deps package-deps build build-asan run test bench fuzz package format clean
 
 all: build
 
@@ -34,6 +38,9 @@ deps:
 
 fuzz-deps: deps
 	$(call install-missing,$(FUZZ_PACKAGES))
+
+package-deps: deps
+	$(call install-missing,$(PACKAGE_PACKAGES))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDEM_WERROR=ON
@@ -68,6 +75,13 @@ bench: deps
 	cmake --build build-bench -j $(JOBS) --target tandem-bench
 	QT_QPA_PLATFORM=offscreen build-bench/tandem-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+# build-package/tandem_VERSION_ARCH.deb, for dpkg -i.
+package: package-deps
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build build-package -j $(JOBS) --target tandem tandem-cli
+	cd build-package && cpack
+	@ls build-package/*.deb
+
 # New inputs the fuzzers find are kept in build-fuzz/corpus/; a crash stops
 # the run and leaves its input in build-fuzz/.
 fuzz: fuzz-deps
@@ -91,4 +105,4 @@ format:
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -r clang-format -i
 
 clean:
-	rm -rf build build-asan build-bench build-fuzz
+	rm -rf build build-asan build-bench build-fuzz build-package

@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             args.back() += static_cast<char>(data[i]);
         }
     }
-    const std::set<std::string> accepted{
-        "--project", "--set", "--decimal-separator", "--size", "--font-size", "--font-height",
-        "--font", "-o", "--depth", "--format", "--full", "--scale-true"};
+    const std::set<std::string> accepted{"--project", "--set",       "--decimal-separator",
+                                         "--size",    "--font-size", "--font-height",
+                                         "--font",    "-o",          "--depth",
+                                         "--format",  "--full",      "--scale-true"};
     try {
         CliOptions options = ParseArguments(args, accepted);
         options.project.clear();  // no files from here

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,12 +14,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <vector>
@@ -61,9 +66,21 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y)
     return label;
 }
 
+// The layout places every label and field from the box's top as a titled
+// frame whose top edge runs through the middle of its title's line; the
+// style's own frame starts below the title, through the first row.
+constexpr const char* kBoxStyle =
+    // A style sheet without a font would give the box and its fields the
+    // application's; they keep the window's.
+    "QGroupBox, QGroupBox * { font-family: 'MS Sans Serif'; font-size: 11px; }"
+    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 7px; padding: 0 2px; background-color: palette(window); }";
+
 QGroupBox* Box(QWidget* parent, const char* name, const char* caption, int left, int width) {
     auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
     box->setObjectName(name);
+    box->setStyleSheet(kBoxStyle);
     box->setGeometry(left, 1, width, 111);
     return box;
 }
@@ -98,8 +115,12 @@ std::vector<ScreenRect> AvailableScreens() {
 
 }  // namespace
 
-TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_settingsPath(std::move(settingsPath)) {
+TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string startFolder,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      m_dialogs(dialogs),
+      m_settingsPath(std::move(settingsPath)),
+      m_startFolder(startFolder.empty() ? OwnFolder() : std::move(startFolder)) {
     setObjectName("TandemForm");
     setWindowTitle(kCaption);
     // "MS Sans Serif" 8 pt at 96 dpi; its substitute is metric-close.
@@ -146,7 +167,8 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, QWidget* pa
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     m_target = std::make_unique<FormProjectTarget>(*this);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_filesPath = OwnFolder();
+    m_filesPath = m_startFolder;
+    setAcceptDrops(true);
     LoadSettings();
 }
 
@@ -269,6 +291,11 @@ void TTandemForm::BuildMenus() {
             [this](bool on) { Guarded([&] { MarkCrossings(on); }); });
     connect(m_results, &ResultsPanel::closed, this, [this] { m_showResults->setChecked(false); });
 
+    QMenu* help = menuBar()->addMenu("Справка");
+    help->setObjectName("HelpMenu");
+    connect(item(help, "About", "О программе"), &QAction::triggered, this,
+            Handler(&TTandemForm::ShowAbout));
+
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName("PopupMenu");
     item(m_popupMenu, "SaveToClipBoard", "Картинка");
@@ -343,15 +370,52 @@ void TTandemForm::Guarded(const std::function<void()>& handler) {
 void TTandemForm::OpenProject() {
     const auto chosen =
         m_dialogs.OpenFileName(this, "Открыть проект", QString::fromStdString(m_filesPath));
-    if (!chosen) return;
-    const std::string fileName = chosen->toStdString();
-    if (!FileExists(fileName)) {
-        m_dialogs.ShowInformation(this, "Information", "Не существует Файл \n" + *chosen);
+    if (chosen) OpenProjectFile(*chosen);
+}
+
+void TTandemForm::OpenProjectFile(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    if (!FileExists(name)) {
+        m_dialogs.ShowInformation(this, "Information", "Не существует Файл \n" + fileName);
         return;
     }
-    LoadProject(fileName);
-    setWindowTitle(*chosen);
-    m_filesPath = FolderOf(fileName);
+    LoadProject(name);
+    setWindowTitle(fileName);
+    m_filesPath = FolderOf(name);
+}
+
+void TTandemForm::ShowAbout() {
+    m_dialogs.ShowInformation(
+        this, "О программе",
+        QString("Tandem %1\n\nРасчёт и чертёж раздельно-совмещённого наклонного ПЭП "
+                "типа тандем: преломление, ближняя зона, расходимость и точка встречи "
+                "лучей.")
+            .arg(TANDEM_VERSION));
+}
+
+namespace {
+
+// The project file a drag brings, if it brings one.
+std::optional<QString> DroppedProject(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return std::nullopt;
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(".tnd", Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return QFileInfo(url.toLocalFile()).absoluteFilePath();
+}
+
+}  // namespace
+
+void TTandemForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedProject(event->mimeData())) event->acceptProposedAction();
+}
+
+void TTandemForm::dropEvent(QDropEvent* event) {
+    const auto project = DroppedProject(event->mimeData());
+    if (!project) return;
+    event->acceptProposedAction();
+    Guarded([&] { OpenProjectFile(*project); });
 }
 
 void TTandemForm::SaveProjectAs() {
@@ -415,8 +479,11 @@ void TTandemForm::ExportDrawing() {
 }
 
 void TTandemForm::LoadProject(const std::string& fileName) {
-    LoadProjectFile(fileName, *m_target, OwnFolder());
+    LoadProjectFile(fileName, *m_target, m_startFolder);
     KeepOnSomeScreen();
+    // Opened before a window manager has decorated the window (a project
+    // named on the command line), the place is applied again once it has.
+    if (m_frameExtra.isNull()) m_placementToRestore = QRect(frameGeometry().topLeft(), OuterSize());
 }
 
 void TTandemForm::SaveProject(const std::string& fileName) { SaveProjectFile(fileName, *m_target); }
@@ -447,7 +514,7 @@ void TTandemForm::MoveFrame(int64_t left, int64_t top) {
 void TTandemForm::LoadSettings() {
     if (m_settingsPath.empty()) return;
     const QSize designed = OuterSize();
-    const ViewSettings view = LoadSettingsFile(m_settingsPath, *m_target, OwnFolder());
+    const ViewSettings view = LoadSettingsFile(m_settingsPath, *m_target, m_startFolder);
     KeepOnSomeScreen();
     m_markCrossings->setChecked(view.markCrossings);
     m_resultsAtStart = view.resultsOpen;
@@ -473,17 +540,29 @@ void TTandemForm::showEvent(QShowEvent* event) {
         m_resultsAtStart = false;
         QTimer::singleShot(0, this, [this] { m_showResults->setChecked(true); });
     }
-    // The decorations are known only once the window is on the screen; the
-    // place and size read at start were meant for the outer frame.
-    QTimer::singleShot(0, this, [this] {
-        const QSize extra = frameGeometry().size() - size();
-        if (extra == m_frameExtra || !extra.isValid()) return;
-        m_frameExtra = extra;
-        if (m_placementToRestore.isValid()) {
-            SetOuterSize(m_placementToRestore.size());
-            move(m_placementToRestore.topLeft());
-        }
-    });
+    QTimer::singleShot(0, this, [this] { MeasureFrame(); });
+}
+
+void TTandemForm::MeasureFrame() {
+    // A window manager puts its decorations around the window some time after
+    // it is shown; until then the frame is the client area. The place and
+    // size read at start were meant for the outer frame: they are applied
+    // again each time the decorations turn out other than thought, until
+    // there are some.
+    if (!isVisible()) return;
+    const QSize extra = frameGeometry().size() - size();
+    if (extra == m_frameExtra || extra.width() < 0 || extra.height() < 0) return;
+    m_frameExtra = extra;
+    if (!m_placementToRestore.isValid()) return;
+    const QRect placement = m_placementToRestore;
+    if (!extra.isNull()) m_placementToRestore = QRect();
+    SetOuterSize(placement.size());
+    move(placement.topLeft());
+}
+
+void TTandemForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    MeasureFrame();
 }
 
 void TTandemForm::SaveSettings() {
@@ -501,6 +580,7 @@ void TTandemForm::closeEvent(QCloseEvent* event) {
 
 void TTandemForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    MeasureFrame();
     // Keep the window's top-left corner on the screen.
     const QRect frame = frameGeometry();
     if (frame.top() < 0) move(frame.left(), 0);

@@ -34,9 +34,10 @@ class TTandemForm final : public QMainWindow {
     Q_OBJECT
   public:
     // `settingsPath`: the settings file, read now and written at close; none
-    // when empty.
+    // when empty. `startFolder`: the remembered folder when no file names
+    // one (the program's own folder when empty).
     explicit TTandemForm(Dialogs& dialogs, std::string settingsPath = {},
-                         QWidget* parent = nullptr);
+                         std::string startFolder = {}, QWidget* parent = nullptr);
     ~TTandemForm() override;
 
     static constexpr int kClientWidth = 972;
@@ -61,6 +62,9 @@ class TTandemForm final : public QMainWindow {
     void Exit();
     // "Открыть" and "Сохранить как...", with their dialogs and questions.
     void OpenProject();
+    // What "Открыть" does with the name it is given: also for a file named
+    // on the command line or dropped on the window.
+    void OpenProjectFile(const QString& fileName);
     void SaveProjectAs();
     void PrintSheet();
     void SetUpPrinter();
@@ -70,6 +74,7 @@ class TTandemForm final : public QMainWindow {
     // Writes the sheet as a PDF or SVG drawing: the drawing area's width,
     // true to scale, tall enough for every legend row.
     void ExportDrawing();
+    void ShowAbout();
     void ShowResults(bool on);
     void MarkCrossings(bool on);
     void LoadProject(const std::string& fileName);
@@ -92,8 +97,11 @@ class TTandemForm final : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildTopPanel(QWidget* client);
@@ -107,6 +115,7 @@ class TTandemForm final : public QMainWindow {
     // A window off every screen, or too small to use, goes back to the
     // corner at its designed size.
     void KeepOnSomeScreen();
+    void MeasureFrame();
     ScreenRect DesignedFrame() const;
 
     Dialogs& m_dialogs;
@@ -123,6 +132,7 @@ class TTandemForm final : public QMainWindow {
     std::unique_ptr<FormProjectTarget> m_target;
     std::unique_ptr<QPrinter> m_printer;  // its settings hold for the whole run
     std::string m_settingsPath;
+    std::string m_startFolder;
     std::string m_filesPath;
     QSize m_frameExtra{0, 0};    // decorations around the window, once known
     QRect m_placementToRestore;  // from the settings, applied again once shown

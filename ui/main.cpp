@@ -1,22 +1,69 @@
 // Tandem: the window.
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
-#include "FileNames.h"
 #include "FontSubstitutes.h"
 #include "QtDialogs.h"
+#include "SettingsPlace.h"
 #include "TandemForm.h"
 
+namespace {
+
+constexpr const char* kUsage = R"(Usage: tandem [FILE.tnd]
+       tandem --help | --version
+
+Designs a two-element tandem ultrasonic angle probe in a window: type the
+plate, the probe and both transducers, and the sheet is drawn at once.
+FILE.tnd, if given, is opened at start. Without a display, use tandem-cli.
+)";
+
+bool HasDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "-platform") return true;
+    }
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "tandem " << TANDEM_VERSION << "\n";
+            return 0;
+        }
+    }
+    // Qt would abort with advice about reinstalling.
+    if (!HasDisplay(argc, argv)) {
+        std::cerr << "tandem: no display (DISPLAY and WAYLAND_DISPLAY are empty); the window "
+                     "needs one. tandem-cli computes and draws without a display.\n";
+        return 1;
+    }
     // A save past the file-size limit fails with its message, and the
     // window and its unsaved design live on, instead of the signal ending
     // the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
+    QApplication::setApplicationVersion(TANDEM_VERSION);
+    QApplication::setWindowIcon(QIcon(":/tandem.svg"));
     tandem::InstallFontSubstitutes();
     // Qt's own dialogs and buttons speak Russian, as the window does.
     QTranslator translator;
@@ -25,10 +72,16 @@ int main(int argc, char** argv) {
     }
 
     tandem::QtDialogs dialogs;
-    // The settings file lies beside the program and bears its name.
-    const std::string settings =
-        tandem::ReplaceExtension(QCoreApplication::applicationFilePath().toStdString(), ".ini");
-    tandem::TTandemForm form(dialogs, settings);
+    const tandem::SettingsPlace place =
+        tandem::ChooseSettingsPlace(QCoreApplication::applicationFilePath().toStdString(),
+                                    std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    tandem::TTandemForm form(dialogs, place.path, place.startFolder);
     form.show();
+    // The first argument Qt left is a project to open, as "Открыть" would.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString project = QFileInfo(arguments.at(1)).absoluteFilePath();
+        form.Guarded([&] { form.OpenProjectFile(project); });
+    }
     return app.exec();
 }

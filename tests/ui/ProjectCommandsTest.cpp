@@ -3,9 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,6 +124,43 @@ TEST_F(ProjectCommandsTest, OpeningAMissingFileOrAPipeSaysSoAndChangesNothing) {
     form.OpenProject();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.back().toStdString(), "Information|Не существует Файл \n" + pipe);
+}
+
+// A project named on the command line or dropped on the window opens as
+// "Открыть" would open it, caption and folder included.
+TEST_F(ProjectCommandsTest, ProjectsOpenFromTheCommandLineAndByDrop) {
+    const std::string project = folder + "named.tnd";
+    WriteBytes(project, "[Project]\r\nCTSpinEdit=2345\r\n");
+    TTandemForm form(dialogs);
+    form.show();
+    form.OpenProjectFile(QString::fromStdString(project));
+    EXPECT_EQ(form.Field(NumericField::CT)->Value(), 2345);
+    EXPECT_EQ(form.windowTitle().toStdString(), project);
+    EXPECT_EQ(form.FilesPath(), folder);
+
+    const std::string dropped = folder + "dropped.TND";
+    WriteBytes(dropped, "[Project]\r\nCTSpinEdit=3000\r\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    EXPECT_EQ(form.Field(NumericField::CT)->Value(), 3000);
+    EXPECT_EQ(form.windowTitle().toStdString(), dropped);
+
+    // Only project files are taken; a missing one says so, as Open does.
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile("/etc/hostname")});
+    QDragEnterEvent refused(QPoint(1, 1), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(&form, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    form.OpenProjectFile(QString::fromStdString(folder + "gone.tnd"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.front().toStdString(),
+              "Information|Не существует Файл \n" + folder + "gone.tnd");
 }
 
 TEST_F(ProjectCommandsTest, AFailedSaveIsShownAndChangesNeitherCaptionNorFolder) {

@@ -85,6 +85,17 @@ TEST_F(TandemFormTest, MenusHoldTheirItemsInOrder) {
               "ExportDrawing:Экспорт чертежа (PDF, SVG)...");
 }
 
+TEST_F(TandemFormTest, AboutTheProgram) {
+    QStringList menus;
+    for (const QAction* menu : form.menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus.join(","), "Файл,Расчёт,Справка");
+    form.findChild<QAction*>("About")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages.front().startsWith(QString("О программе|Tandem ") + TANDEM_VERSION))
+        << dialogs.messages.front().toStdString();
+}
+
 TEST_F(TandemFormTest, TabVisitsTheFieldsInTheirOrder) {
     form.Field(NumericField::UnitSpeed)->setFocus(Qt::TabFocusReason);
     QStringList visited;

@@ -1,0 +1,99 @@
+// What `cmake --install` puts in place, as a packager and a desktop see it.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "TestFiles.h"
+#include "files/TempDir.h"
+
+namespace tandem {
+namespace {
+
+// Runs a shell command; its exit status and what it printed.
+std::pair<int, std::string> Shell(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return {-1, ""};
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class InstallTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        prefix = new TempDir;
+        const auto [status, out] = Shell("cmake --install '" + std::string(TANDEM_BINARY_DIR) +
+                                         "' --prefix '" + prefix->Path() + "'");
+        ASSERT_EQ(status, 0) << out;
+    }
+    static void TearDownTestSuite() {
+        delete prefix;
+        prefix = nullptr;
+    }
+    static std::string Installed(const std::string& path) { return *prefix / path; }
+
+    static inline TempDir* prefix = nullptr;
+};
+
+TEST_F(InstallTest, BothProgramsAndWhatADesktopNeeds) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix->Path())) {
+        if (entry.is_regular_file()) {
+            files.insert(std::filesystem::relative(entry.path(), prefix->Path()).string());
+        }
+    }
+    EXPECT_EQ(files,
+              (std::set<std::string>{
+                  "bin/tandem", "bin/tandem-cli", "share/applications/tandem.desktop",
+                  "share/icons/hicolor/scalable/apps/tandem.svg", "share/mime/packages/tandem.xml",
+                  "share/man/man1/tandem.1", "share/man/man1/tandem-cli.1"}));
+    EXPECT_EQ(Shell("'" + Installed("bin/tandem-cli") + "' --version").second,
+              std::string("tandem-cli ") + TANDEM_VERSION + "\n");
+    for (const char* page : {"share/man/man1/tandem.1", "share/man/man1/tandem-cli.1"}) {
+        EXPECT_NE(ReadBytes(Installed(page)).find(std::string("Tandem ") + TANDEM_VERSION),
+                  std::string::npos)
+            << page;
+    }
+}
+
+TEST_F(InstallTest, TheMenuEntryIsValidAndOpensProjects) {
+    const std::string desktop = Installed("share/applications/tandem.desktop");
+    const auto [status, out] = Shell("desktop-file-validate '" + desktop + "'");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out, "");
+    const std::string entry = ReadBytes(desktop);
+    EXPECT_NE(entry.find("\nExec=tandem %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=application/x-tandem-project;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nName[ru]="), std::string::npos);
+    EXPECT_NE(entry.find("\nCategories=Science;Engineering;\n"), std::string::npos);
+}
+
+// The file type is well-formed XML in which *.tnd is ours.
+TEST_F(InstallTest, ProjectFilesAreATypeOfTheirOwn) {
+    QFile file(QString::fromStdString(Installed("share/mime/packages/tandem.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString type;
+    QStringList globs;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"mime-type") type = xml.attributes().value("type").toString();
+        if (xml.name() == u"glob")
+            globs << type + " " + xml.attributes().value("pattern").toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(globs, QStringList{"application/x-tandem-project *.tnd"});
+}
+
+}  // namespace
+}  // namespace tandem

@@ -1,0 +1,29 @@
+// The window's program as a user starts it from a shell.
+
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+
+namespace tandem {
+namespace {
+
+CliResult Tandem(const std::string& arguments, const std::string& environment = "") {
+    return RunCli(arguments, environment, TANDEM_PATH);
+}
+
+TEST(TandemProgram, HelpVersionAndNoDisplay) {
+    const CliResult help = Tandem("--help", "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: tandem [FILE.tnd]"), std::string::npos);
+    const CliResult version = Tandem("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("tandem ") + TANDEM_VERSION + "\n");
+    // Without a display: one clear line, not Qt's abort.
+    const CliResult headless = Tandem("", "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM");
+    EXPECT_EQ(headless.exitCode, 1);
+    EXPECT_NE(headless.err.find("tandem-cli"), std::string::npos) << headless.err;
+    EXPECT_EQ(std::count(headless.err.begin(), headless.err.end(), '\n'), 1) << headless.err;
+}
+
+}  // namespace
+}  // namespace tandem
