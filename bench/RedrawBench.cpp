@@ -1,5 +1,7 @@
 // How long one redraw of the sheet takes on the raster surface, against the
-// floor of filling the image. Every keystroke pays for one.
+// floor of filling the image. Every keystroke pays for one: with the text
+// cells warm from the redraw before, and once cold (the first paint, and
+// after a change of font).
 
 #include <benchmark/benchmark.h>
 
@@ -22,13 +24,37 @@ void BM_FillOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FillOnly);
 
+SheetFont FontOf(int points) {
+    SheetFont font;
+    font.size = points;
+    font.height = HeightForPointSize(points);
+    return font;
+}
+
+// One redraw as the window makes it.
+void Draw(RasterSurface& surface, DesignTexts& design) {
+    const RasterSurface::Batch batch(surface);
+    DrawScheme(surface, design, ".");
+}
+
 // The window keeps its surface from one redraw to the next; so does this.
 void Redraw(benchmark::State& state, DesignTexts& design, const SheetFont& font = {}) {
     QImage image(972, 363, QImage::Format_RGB32);
     RasterSurface surface(image);
     surface.SetFont(font);
     for (auto _ : state) {
-        DrawScheme(surface, design, ".");
+        Draw(surface, design);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// Each redraw on a surface of its own: every text rendered afresh.
+void ColdRedraw(benchmark::State& state, DesignTexts& design, const SheetFont& font = {}) {
+    QImage image(972, 363, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterSurface surface(image);
+        surface.SetFont(font);
+        Draw(surface, design);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -38,6 +64,12 @@ void BM_RedrawDefault(benchmark::State& state) {
     Redraw(state, design);
 }
 BENCHMARK(BM_RedrawDefault);
+
+void BM_RedrawDefaultCold(benchmark::State& state) {
+    DesignTexts design;
+    ColdRedraw(state, design);
+}
+BENCHMARK(BM_RedrawDefaultCold);
 
 void BM_RedrawDensest(benchmark::State& state) {
     DesignTexts design;
@@ -55,15 +87,36 @@ void BM_RedrawCap(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawCap);
 
+void BM_RedrawFont72(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, FontOf(72));
+}
+BENCHMARK(BM_RedrawFont72);
+
+void BM_RedrawFont72Cold(benchmark::State& state) {
+    DesignTexts design;
+    ColdRedraw(state, design, FontOf(72));
+}
+BENCHMARK(BM_RedrawFont72Cold);
+
+void BM_RedrawFont300(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, FontOf(300));
+}
+BENCHMARK(BM_RedrawFont300);
+
+void BM_RedrawFont300Cold(benchmark::State& state) {
+    DesignTexts design;
+    ColdRedraw(state, design, FontOf(300));
+}
+BENCHMARK(BM_RedrawFont300Cold);
+
 // The longest designation a project holds, in a large font: it runs some
 // 40,000 pixels past the sheet's edge, and costs only what shows of it.
 void BM_RedrawLongDesignation(benchmark::State& state) {
     DesignTexts design;
     design.SetPEPName(std::string(2047, 'W'));
-    SheetFont font;
-    font.size = 20;
-    font.height = HeightForPointSize(20);
-    Redraw(state, design, font);
+    Redraw(state, design, FontOf(20));
 }
 BENCHMARK(BM_RedrawLongDesignation);
 

@@ -95,7 +95,10 @@ int RunRender(const CliOptions& options) {
     image.fill(Qt::white);
     RasterSurface surface(image);
     surface.SetFont(font);
-    DrawScheme(surface, state.Design(), options.decimalSeparator);
+    {
+        const RasterSurface::Batch batch(surface);
+        DrawScheme(surface, state.Design(), options.decimalSeparator);
+    }
     const char* format = kind == "bmp" ? "BMP" : "PNG";
     if (toStandardOutput) {
         if (!image.save(&standardOutput, format)) {

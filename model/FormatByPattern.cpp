@@ -1,7 +1,7 @@
 #include "FormatByPattern.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tandem {
@@ -42,8 +42,11 @@ Field FindField(std::string_view pattern) {
 // digits and its decimal digits. Rounding works on the value's 15 significant
 // decimal digits, so 2.675 counts as the half it is written as.
 void RoundDecimal(double magnitude, int decimals, std::string& intPart, std::string& fracPart) {
+    // As printf's "%.14e" would write it, without its locale and its cost.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     std::string digits;
     const char* p = buffer;
     for (; *p != 'e'; ++p) {

@@ -30,7 +30,10 @@ std::span<const int> PenPattern(PenStyle style) {
 }
 
 void LineWriter::Draw(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Pen& pen, Color gap) {
-    const LineSteps steps(x0, y0, x1, y1, m_box);
+    Draw(LineSteps(x0, y0, x1, y1, m_box), pen, gap);
+}
+
+void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
     if (steps.Empty()) return;
 
     const QRgb on = ToRgb(pen.color);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "LineSteps.h"
 #include "Surface.h"
 
 namespace tandem {
@@ -24,6 +25,8 @@ class LineWriter final {
     LineWriter(QImage& image, const Rect& box) : m_image(image), m_box(box) {}
 
     void Draw(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Pen& pen, Color gap);
+    // The same line, its steps inside the box already found.
+    void Draw(const LineSteps& steps, const Pen& pen, Color gap);
 
   private:
     QImage& m_image;

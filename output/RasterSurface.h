@@ -4,14 +4,23 @@
 // clipped before they touch memory, and texts on opaque cells. Texts are
 // rendered once per face, colour, string and visible part and then copied,
 // because every keystroke redraws the whole sheet; only the part of a text
-// inside the clip rectangle is ever rendered.
+// inside the clip rectangle is ever rendered, and the cells kept are bounded
+// in bytes.
+//
+// Within a Batch, a fill and the solid vertical lines that follow it (the
+// sheet's background and its grid) are held and written together, row by
+// row, when anything else is drawn or the batch ends: the same pixels, in one
+// pass over the image instead of one pass per line.
 
 #include <QFont>
 #include <QImage>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "GlyphText.h"
 #include "SheetFont.h"
 #include "Surface.h"
 
@@ -21,6 +30,24 @@ class RasterSurface final : public Surface {
   public:
     // Draws on `image`, which must outlive the surface and stay RGB32.
     explicit RasterSurface(QImage& image);
+
+    // While one lives, fills and vertical lines may be held back; all is
+    // written when the last one ends.
+    class Batch {
+      public:
+        explicit Batch(RasterSurface& surface) : m_surface(surface) { ++m_surface.m_batches; }
+        ~Batch() {
+            if (--m_surface.m_batches == 0) m_surface.Flush();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        RasterSurface& m_surface;
+    };
+
+    // The bytes the text cells and glyphs hold, which stay under a few MB.
+    std::size_t CachedBytes() const { return m_cachedBytes + m_glyphs.Bytes(); }
 
     void SetFont(const SheetFont& font);
     const SheetFont& GetFont() const { return m_font; }
@@ -50,13 +77,25 @@ class RasterSurface final : public Surface {
     };
     // A text's rendered part: `part` of its cell, relative to its top-left.
     struct TextCell {
-        int width;
+        GlyphText::Layout layout;
         Rect part;
         QImage image;
     };
 
+    struct Column {
+        int64_t x;
+        int64_t top;  // both rows painted
+        int64_t bottom;
+        QRgb color;
+    };
+
+    static std::size_t BytesOf(const std::pair<const std::string, TextCell>& cell);
     Rect PaintBox() const;  // the clip rectangle within the image
     const TextMetrics& Metrics();
+    QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
+    // Writes what a batch holds back.
+    void Flush();
+    void Fill(const Rect& r, QRgb color);  // `r` within the image
 
     QImage& m_image;
     Rect m_clip;
@@ -66,8 +105,14 @@ class RasterSurface final : public Surface {
     int64_t m_x = 0;
     int64_t m_y = 0;
     std::optional<TextMetrics> m_metrics;
+    GlyphText m_glyphs;
     std::unordered_map<std::string, TextCell> m_textCells;
-    int64_t m_cachedPixels = 0;
+    std::size_t m_cachedBytes = 0;
+    int m_batches = 0;
+    std::optional<std::pair<Rect, QRgb>> m_heldFill;
+    std::vector<Column> m_heldColumns;
+    uchar* m_bits = nullptr;  // the image's pixels while painting
+    qsizetype m_stride = 0;
 };
 
 }  // namespace tandem

@@ -21,8 +21,14 @@ void PaintBox::Render() {
         m_image.fill(Qt::white);
         m_surface.ResetClip();
     }
-    DrawScheme(m_surface, m_source, m_separator);
-    if (m_markCrossings) DrawCrossingMarks(m_surface, m_source.ReadDesign(), m_separator);
+    {
+        const RasterSurface::Batch batch(m_surface);
+        DrawScheme(m_surface, m_source, m_separator);
+        if (m_markCrossings) DrawCrossingMarks(m_surface, m_source.ReadDesign(), m_separator);
+    }
+    ++m_drawCount;
+    const double ratio = devicePixelRatioF();
+    if (ratio > 1) RenderFine(ratio);
 }
 
 void PaintBox::RenderFine(double ratio) {
@@ -38,23 +44,28 @@ void PaintBox::RenderFine(double ratio) {
     font.height = static_cast<int>(std::lround(font.height * ratio));
     m_fineSurface.SetFont(font);
     ScaledSurface scaled(m_fineSurface, ratio, width(), height(), {Font().size, Font().height});
+    const RasterSurface::Batch batch(m_fineSurface);
     DrawScheme(scaled, m_source, m_separator);
     if (m_markCrossings) DrawCrossingMarks(scaled, m_source.ReadDesign(), m_separator);
 }
 
 void PaintBox::Redraw() {
     Render();
+    m_fresh = true;
     update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
-    // A paint redraws the sheet too; asking for another paint here would
-    // never end.
-    Render();
-    QPainter painter(this);
+    // A paint that follows our own redraw only shows its picture; any other
+    // (first showing, uncovering, resizing, another screen) draws anew.
+    // Asking for another paint here would never end.
     const double ratio = devicePixelRatioF();
+    const bool current =
+        m_image.size() == size() && (ratio <= 1 || m_fineImage.devicePixelRatio() == ratio);
+    if (!m_fresh || !current) Render();
+    m_fresh = false;
+    QPainter painter(this);
     if (ratio > 1) {
-        RenderFine(ratio);
         painter.drawImage(QPointF(0, 0), m_fineImage);
     } else {
         painter.drawImage(0, 0, m_image);

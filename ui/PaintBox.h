@@ -2,7 +2,8 @@
 // The drawing area. It keeps an image of its own size on which every redraw
 // paints the whole sheet, and shows that image; the picture commands copy
 // the image. A paint redraws too, so the sheet always follows the window's
-// size and the fields' present values. On a screen with more device pixels
+// size and the fields' present values; a paint right after a redraw only
+// shows it. On a screen with more device pixels
 // than logical ones the sheet shown is drawn again at the device's pixels,
 // so its lines and texts are sharp; the image the commands copy stays the
 // logical one.
@@ -22,8 +23,11 @@ class PaintBox final : public QWidget {
   public:
     PaintBox(DesignSource& source, QWidget* parent);
 
-    // Draws the sheet now, at the area's present size, and shows it.
+    // Draws the sheet now, at the area's present size, and shows it: the
+    // paint that follows only puts the picture on the screen.
     void Redraw();
+    // How many times the sheet has been drawn.
+    int DrawCount() const { return m_drawCount; }
     const QImage& Image() const { return m_image; }
 
     const SheetFont& Font() const { return m_surface.GetFont(); }
@@ -56,6 +60,8 @@ class PaintBox final : public QWidget {
     std::string m_separator = ".";
     bool m_leftDown = false;
     bool m_markCrossings = false;
+    bool m_fresh = false;  // drawn by Redraw, not yet shown
+    int m_drawCount = 0;
 };
 
 }  // namespace tandem

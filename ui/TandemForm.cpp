@@ -166,7 +166,6 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
     move(10, 10);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     m_target = std::make_unique<FormProjectTarget>(*this);
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_filesPath = m_startFolder;
     setAcceptDrops(true);
     LoadSettings();
@@ -435,14 +434,21 @@ void TTandemForm::SaveProjectAs() {
 }
 
 void TTandemForm::PrintSheet() {
-    if (!m_dialogs.ChoosePrinter(this, *m_printer)) return;
+    if (!m_dialogs.ChoosePrinter(this, Printer())) return;
     const QImage snapshot = m_paintBox->Image();
     // A drawing area without pixels has nothing to give.
     if (snapshot.isNull()) return;
-    PrintSnapshot(*m_printer, snapshot);
+    PrintSnapshot(Printer(), snapshot);
 }
 
-void TTandemForm::SetUpPrinter() { m_dialogs.SetUpPrinter(this, *m_printer); }
+void TTandemForm::SetUpPrinter() { m_dialogs.SetUpPrinter(this, Printer()); }
+
+QPrinter& TTandemForm::Printer() {
+    // Made when first needed: it loads the print system, which a start
+    // should not wait for.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
 
 void TTandemForm::CopySheetToClipboard() {
     const QImage snapshot = m_paintBox->Image();

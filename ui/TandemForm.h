@@ -116,6 +116,7 @@ class TTandemForm final : public QMainWindow {
     // corner at its designed size.
     void KeepOnSomeScreen();
     void MeasureFrame();
+    QPrinter& Printer();
     ScreenRect DesignedFrame() const;
 
     Dialogs& m_dialogs;
@@ -130,7 +131,7 @@ class TTandemForm final : public QMainWindow {
     bool m_resultsAtStart = false;  // the settings file asks for the panel
     std::unique_ptr<FieldsDesignSource> m_source;
     std::unique_ptr<FormProjectTarget> m_target;
-    std::unique_ptr<QPrinter> m_printer;  // its settings hold for the whole run
+    std::unique_ptr<QPrinter> m_printer;  // made when first needed; kept for the run
     std::string m_settingsPath;
     std::string m_startFolder;
     std::string m_filesPath;

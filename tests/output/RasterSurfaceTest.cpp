@@ -6,6 +6,7 @@
 #include "DrawScheme.h"
 #include "RasterSurface.h"
 #include "ReferenceLine.h"
+#include "SheetFont.h"
 
 namespace tandem {
 namespace {
@@ -207,6 +208,55 @@ TEST(RasterSurface, ATextCutByTheClipShowsItsOwnPixels) {
     cutSurface.SetClipRect({0, 0, 300, 40});
     cutSurface.TextOut(10, 10, text);
     EXPECT_EQ(cut, whole);
+}
+
+// A batch writes the background and the grid in one pass: the pixels are
+// those of drawing each operation at once.
+TEST(RasterSurface, ABatchPaintsWhatSingleOperationsPaint) {
+    const std::vector<std::vector<std::pair<NumericField, const char*>>> designs{
+        {},
+        {{NumericField::Scale, "500"}, {NumericField::Net, "1"}},
+        {{NumericField::Angle1, "89"}, {NumericField::Angle2, "-89"}},
+        {{NumericField::Net, "-3"}, {NumericField::L, "0"}},
+    };
+    for (const auto& typed : designs) {
+        DesignTexts design;
+        for (const auto& [field, text] : typed) design.Type(field, text);
+        design.SetNaplavka(true);
+        QImage single = Blank(600, 300);
+        QImage batched = Blank(600, 300);
+        RasterSurface one(single);
+        RasterSurface many(batched);
+        one.SetClipRect({3, 2, 590, 280});
+        many.SetClipRect({3, 2, 590, 280});
+        DrawScheme(one, design, ".");
+        {
+            const RasterSurface::Batch batch(many);
+            DrawScheme(many, design, ".");
+        }
+        EXPECT_EQ(batched, single) << typed.size();
+    }
+}
+
+// Texts cost what shows of them, and the cells and glyphs kept stay within
+// a few MB however many different texts a 300-point font writes.
+TEST(RasterSurface, TextCellsAreBoundedInBytes) {
+    QImage image = Blank(972, 363);
+    RasterSurface surface(image);
+    SheetFont font;
+    font.size = 300;
+    font.height = HeightForPointSize(300);
+    surface.SetFont(font);
+    surface.TextOut(-100000, 10, "далеко слева");
+    surface.TextOut(10, 5000, "далеко внизу");
+    EXPECT_EQ(surface.CachedBytes(), 0u);
+    EXPECT_EQ(image, Blank(972, 363));
+    std::size_t most = 0;
+    for (int i = 0; i < 10000; ++i) {
+        surface.TextOut(i % 900, 330 + i % 30, "Обозначение " + std::to_string(i));
+        most = std::max(most, surface.CachedBytes());
+    }
+    EXPECT_LE(most, std::size_t{6} << 20);
 }
 
 TEST(RasterSurface, DefaultSheetPixels) {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "Beep.h"
+#include "CliRunner.h"
 #include "DesignTexts.h"
 #include "DrawScheme.h"
 #include "FakeDialogs.h"
@@ -21,6 +22,7 @@
 #include "RasterSurface.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
+#include "files/TempDir.h"
 
 namespace tandem {
 namespace {
@@ -175,6 +177,46 @@ TEST_F(TandemFormTest, ApplyGivesTheSheetTheFontAndBeepsButOkAndCancelDoNot) {
     EXPECT_EQ(form.DrawingArea()->Font(), big);
     EXPECT_EQ(form.FontDialogFont(), chosen);
     EXPECT_EQ(beeps, 2);
+}
+
+// One drawing of the sheet per change; the paint after it only shows the
+// picture, and a paint for any other cause draws again.
+TEST_F(TandemFormTest, EachChangeDrawsTheSheetOnce) {
+    PaintBox* area = form.DrawingArea();
+    QTest::qWait(20);
+    const auto drawsFor = [&](const std::function<void()>& change) {
+        const int before = area->DrawCount();
+        change();
+        QTest::qWait(20);  // the paint that follows
+        return area->DrawCount() - before;
+    };
+    SpinEdit* ct = form.Field(NumericField::CT);
+    EXPECT_EQ(drawsFor([&] {
+                  ct->setFocus(Qt::TabFocusReason);
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+              }),
+              1);
+    EXPECT_EQ(drawsFor([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); }), 1);
+    SheetFont applied;
+    applied.size = 10;
+    dialogs.fontScript = [&](SheetFont&, const std::function<void(const SheetFont&)>& apply) {
+        apply(applied);
+        return false;
+    };
+    EXPECT_EQ(drawsFor([&] { form.ChooseSheetFont(); }), 1);
+    EXPECT_EQ(drawsFor([&] { area->repaint(); }), 1);  // as when uncovered
+}
+
+// The window and the command line draw the same picture of the same design.
+TEST_F(TandemFormTest, TheWindowsPictureIsTheCommandLinesPicture) {
+    form.Field(NumericField::CT)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    form.NaplavkaBox()->click();
+    const TempDir dir;
+    const CliResult cli = RunCli("render --set CT=7 --set Naplavka=1 -o " + dir / "cli.png");
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
+    QImage drawn(QString::fromStdString(dir / "cli.png"));
+    EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), form.DrawingArea()->Image());
 }
 
 TEST_F(TandemFormTest, AHandlerErrorIsShownAndTheWindowLivesOn) {
