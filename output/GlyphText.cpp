@@ -16,13 +16,6 @@ namespace {
 // Glyphs kept at once: a few MB.
 constexpr std::size_t kMaxGlyphBytes = std::size_t{2} << 20;
 
-// What names a face at one size, for the glyphs rasterized from it.
-std::string FaceKey(const QRawFont& font) {
-    return (font.familyName() + '|' + font.styleName() + '|' + QString::number(font.pixelSize()) +
-            '|' + QString::number(font.weight()) + '|' + QString::number(int(font.style())))
-        .toStdString();
-}
-
 // `ink` over `under` at coverage a (0..255), each channel rounded: red and
 // blue in one word, green in another.
 QRgb Blend(QRgb under, QRgb ink, uint32_t a) {
@@ -106,6 +99,15 @@ GlyphText::Layout GlyphText::Lay(const QString& text) const {
     return {line.glyphRuns(), static_cast<int>(std::lround(line.horizontalAdvance()))};
 }
 
+GlyphText::Glyphs& GlyphText::GlyphsOf(const QRawFont& font) {
+    // Faces are told apart as fonts are (one engine, one face at a size);
+    // there are one or two.
+    for (auto& [face, glyphs] : m_faces) {
+        if (face == font) return glyphs;
+    }
+    return m_faces.emplace_back(font, Glyphs()).second;
+}
+
 const GlyphText::Glyph& GlyphText::GlyphOf(const QRawFont& font, Glyphs& glyphs, quint32 index) {
     const auto found = glyphs.find(index);
     if (found != glyphs.end()) return found->second;
@@ -135,7 +137,10 @@ void GlyphText::Draw(const Layout& layout, QImage& target, const QRect& clip, in
     const qsizetype stride = target.bytesPerLine();
     for (const QGlyphRun& run : layout.runs) {
         const QRawFont font = run.rawFont();
-        Glyphs& glyphs = m_faces[FaceKey(font)];
+        // Characters no face can show (controls, say) come in runs without
+        // a font: there is nothing to draw of them.
+        if (!font.isValid()) continue;
+        Glyphs& glyphs = GlyphsOf(font);
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {

@@ -15,8 +15,9 @@
 #include <QRect>
 #include <QString>
 #include <cstddef>
-#include <string>
+#include <deque>
 #include <unordered_map>
+#include <utility>
 
 namespace tandem {
 
@@ -44,13 +45,14 @@ class GlyphText final {
         int top;          // from the baseline, upward negative
     };
     using Glyphs = std::unordered_map<quint32, Glyph>;
+    Glyphs& GlyphsOf(const QRawFont& font);
     const Glyph& GlyphOf(const QRawFont& font, Glyphs& glyphs, quint32 index);
 
     QFont m_font;
     QRawFont m_raw;  // the face the font resolves to
     // By face (the sheet's, and any that stands in for a character it
     // lacks), then by glyph.
-    std::unordered_map<std::string, Glyphs> m_faces;
+    std::deque<std::pair<QRawFont, Glyphs>> m_faces;
     std::size_t m_bytes = 0;
 };
 

@@ -259,6 +259,21 @@ TEST(RasterSurface, TextCellsAreBoundedInBytes) {
     EXPECT_LE(most, std::size_t{6} << 20);
 }
 
+// Controls, malformed bytes and characters of other scripts in a
+// designation come in runs no face holds, or in a face that stands in.
+TEST(RasterSurface, TextsOfAnyCharacters) {
+    QImage image = Blank(300, 30);
+    RasterSurface surface(image);
+    surface.TextOut(2, 2,
+                    std::string("a\x06\x1f\xff\xc0"
+                                "b \u65e5\u672c \u2116 \u221e"));
+    int dark = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 300; ++x) dark += qGray(image.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 10);
+}
+
 TEST(RasterSurface, DefaultSheetPixels) {
     QImage image = Blank(972, 363);
     image.fill(Qt::black);
