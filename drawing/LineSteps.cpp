@@ -51,7 +51,7 @@ Wide FirstStepReaching(uint64_t a, uint64_t b, uint64_t k) {
 }  // namespace
 
 LineSteps::LineSteps(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Rect& box) {
-    if (box.right <= box.left || box.bottom <= box.top || (x0 == x1 && y0 == y1)) return;
+    if (box.Empty() || (x0 == x1 && y0 == y1)) return;
     const Axis ax = MakeAxis(x0, x1, box.left, box.right);
     const Axis ay = MakeAxis(y0, y1, box.top, box.bottom);
     m_xMajor = ax.extent >= ay.extent;

@@ -47,8 +47,18 @@ struct Rect {
     int64_t bottom = 0;
     int64_t Width() const { return right - left; }
     int64_t Height() const { return bottom - top; }
+    bool Empty() const { return right <= left || bottom <= top; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The common part of two rectangles. An empty one lies at b's corner, so a
+// surface that clips to b never forms a pointer outside it.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+    const Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                 a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (r.Empty()) return {b.left, b.top, b.left, b.top};
+    return r;
+}
 
 // The two font properties that place texts: the size in whole points and the
 // character height in pixels (negative for a font chosen by point size).

@@ -27,17 +27,6 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
     return sum;
 }
 
-// The common part of two rectangles; an empty one lies at b's corner, so
-// that no pointer is ever formed outside b.
-Rect Intersect(const Rect& a, const Rect& b) {
-    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    if (r.right <= r.left || r.bottom <= r.top) return {b.left, b.top, b.left, b.top};
-    return r;
-}
-
-bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
 }  // namespace
 
 RasterSurface::RasterSurface(QImage& image) : m_image(image) { ResetClip(); }
@@ -186,7 +175,7 @@ void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     const Rect box = PaintBox();
     const TextMetrics& metrics = Metrics();
     // A row wholly above, below or right of the box costs no layout.
-    if (IsEmpty(box) || y >= box.bottom || SaturatingAdd(y, metrics.height) <= box.top ||
+    if (box.Empty() || y >= box.bottom || SaturatingAdd(y, metrics.height) <= box.top ||
         x >= box.right) {
         return;
     }
@@ -207,7 +196,7 @@ void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     // next redraw: a text thousands of pixels wide costs what shows of it,
     // and one wholly left of the box leaves nothing behind.
     const Rect visible = Intersect({x, y, SaturatingAdd(x, layout.width), y + metrics.height}, box);
-    if (IsEmpty(visible)) return;
+    if (visible.Empty()) return;
     const Rect part{visible.left - x, visible.top - y, visible.right - x, visible.bottom - y};
     if (found == m_textCells.end()) {
         if (m_textCells.size() >= kMaxTextCells) {

@@ -19,16 +19,6 @@ namespace {
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-// The common part of two rectangles, or an empty one.
-Rect Intersect(const Rect& a, const Rect& b) {
-    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    if (r.right <= r.left || r.bottom <= r.top) return {};
-    return r;
-}
-
-bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
 }  // namespace
 
 namespace {
@@ -59,7 +49,7 @@ void VectorSurface::SetFont(const SheetFont& font) {
 
 void VectorSurface::FillRect(const Rect& rect) {
     const Rect r = Intersect(rect, m_clip);
-    if (IsEmpty(r)) return;
+    if (r.Empty()) return;
     m_painter.fillRect(QRectF(static_cast<double>(r.left), static_cast<double>(r.top),
                               static_cast<double>(r.Width()), static_cast<double>(r.Height())),
                        ToQColor(m_brush));
