@@ -39,8 +39,16 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             continue;
         }
         if (!accepted.contains(arg)) throw UsageError("unknown option '" + arg + "'");
-        if (arg == "--scale-true" || arg == "--full") {
-            (arg == "--full" ? options.full : options.scaleTrue) = true;
+        if (arg == "--scale-true") {
+            options.scaleTrue = true;
+            continue;
+        }
+        if (arg == "--full") {
+            options.full = true;
+            continue;
+        }
+        if (arg == "--marks") {
+            options.marks = true;
             continue;
         }
         if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
@@ -78,10 +86,10 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
         } else if (arg == "--project") {
             options.project = value;
         } else if (arg == "--format") {
-            if (value != "bmp" && value != "png" && value != "pdf" && value != "svg") {
+            options.format = SheetFileTypeNamed(value);
+            if (!options.format) {
                 throw UsageError("--format " + value + ": expected bmp, png, pdf or svg");
             }
-            options.format = value;
         } else if (arg == "--depth") {
             options.depth = ParseMillimetres(arg, value);
         }

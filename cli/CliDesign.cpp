@@ -56,7 +56,7 @@ std::string ReadStandardInput() {
 ProjectState StateFromOptions(const CliOptions& options) {
     ProjectState state(OwnFolder());
     if (options.project == "-") {
-        LoadProjectBytes(ReadStandardInput(), state, OwnFolder());
+        state.ApplyProject(ReadProjectBytes(ReadStandardInput()), OwnFolder());
     } else if (!options.project.empty()) {
         if (!FileExists(options.project)) {
             std::error_code error;
@@ -64,7 +64,7 @@ ProjectState StateFromOptions(const CliOptions& options) {
             throw UsageError("--project " + options.project +
                              (there ? ": not a regular file" : ": no such file"));
         }
-        LoadProjectFile(options.project, state, OwnFolder());
+        state.ApplyProject(ReadProjectFile(options.project), OwnFolder());
     }
     ApplySets(options, state.Design());
     return state;

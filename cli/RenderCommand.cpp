@@ -4,29 +4,21 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <cctype>
 #include <memory>
 
 #include "CliDesign.h"
 #include "Commands.h"
-#include "DrawScheme.h"
+#include "DrawSheet.h"
 #include "FileError.h"
 #include "FontSubstitutes.h"
+#include "PaperWidth.h"
 #include "RasterSurface.h"
+#include "SheetFileType.h"
 #include "VectorFile.h"
 
 namespace tandem {
 
 namespace {
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    if (text.size() < suffix.size()) return false;
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        const char c = text[text.size() - suffix.size() + i];
-        if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
-    }
-    return true;
-}
 
 // Texts need a GUI application; without a display it runs offscreen.
 std::unique_ptr<QGuiApplication> StartGui() {
@@ -48,48 +40,60 @@ int RunRender(const CliOptions& options) {
     if (options.output.empty()) throw UsageError("render needs -o FILE");
     const bool toStandardOutput = options.output == "-";
     // What to write: --format, else the name's ending.
-    std::string kind = options.format;
-    if (kind.empty()) {
-        for (const char* ending : {"bmp", "png", "pdf", "svg"}) {
-            if (EndsWith(options.output, std::string(".") + ending)) kind = ending;
-        }
-    }
-    if (kind.empty()) {
+    const std::optional<SheetFileType> type =
+        options.format ? options.format : SheetFileTypeOf(options.output);
+    if (!type) {
         throw UsageError(toStandardOutput
                              ? std::string("-o -: --format says what to write")
                              : "-o " + options.output +
                                    ": the name must end in .bmp, .png, .pdf or .svg, or "
                                    "--format say what to write");
     }
-    const bool vector = kind == "pdf" || kind == "svg";
-    const VectorFormat vectorFormat = kind == "svg" ? VectorFormat::Svg : VectorFormat::Pdf;
-    if (options.scaleTrue && !vector) {
+    if (options.scaleTrue && !IsDrawing(*type)) {
         throw UsageError("--scale-true: only a .pdf or .svg drawing has a size on paper");
     }
     if (options.width == 0 || options.height == 0) {
         throw UsageError("--size: a picture needs at least one pixel each way");
     }
     ProjectState state = StateFromOptions(options);
+    double widthMm = NominalPaperWidthMm(options.width);
+    if (options.scaleTrue) {
+        const int32_t scale = state.Design().ReadDesign().Scale;
+        const auto trueWidth = TrueToScalePaperWidthMm(scale);
+        if (!trueWidth) throw UsageError(TrueToScaleRefusal(scale));
+        widthMm = *trueWidth;
+    }
 
     const auto app = StartGui();
     InstallFontSubstitutes();
     const SheetFont font = FontFromOptions(options, state);
     const int height = AreaHeight(options, state, font);
+    const SheetLayers layers{options.marks};
     QFile standardOutput;
     if (toStandardOutput && !standardOutput.open(stdout, QIODevice::WriteOnly)) {
         throw FileError("Unable to write to standard output");
     }
-    if (vector) {
-        VectorSheet sheet{options.width, height, options.width * 25.4 / 96, font, false};
-        if (options.scaleTrue) sheet.widthMm = state.Design().ReadDesign().Scale;
-        if (!toStandardOutput) {
-            WriteVectorSheet(options.output, vectorFormat, state.Design(), sheet,
-                             options.decimalSeparator);
-        } else if (!WriteVectorSheet(standardOutput, vectorFormat, state.Design(), sheet,
-                                     options.decimalSeparator)) {
-            throw FileError("Unable to write to standard output");
+    const char* pictureFormat = "PNG";
+    switch (*type) {
+        case SheetFileType::Pdf:
+        case SheetFileType::Svg: {
+            const VectorFormat format =
+                *type == SheetFileType::Svg ? VectorFormat::Svg : VectorFormat::Pdf;
+            const VectorSheet sheet{options.width, height, widthMm, font, layers};
+            if (!toStandardOutput) {
+                WriteVectorSheet(options.output, format, state.Design(), sheet,
+                                 options.decimalSeparator);
+            } else if (!WriteVectorSheet(standardOutput, format, state.Design(), sheet,
+                                         options.decimalSeparator)) {
+                throw FileError("Unable to write to standard output");
+            }
+            return 0;
         }
-        return 0;
+        case SheetFileType::Bmp:
+            pictureFormat = "BMP";
+            break;
+        case SheetFileType::Png:
+            break;
     }
     QImage image(options.width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -97,14 +101,13 @@ int RunRender(const CliOptions& options) {
     surface.SetFont(font);
     {
         const RasterSurface::Batch batch(surface);
-        DrawScheme(surface, state.Design(), options.decimalSeparator);
+        DrawSheet(surface, state.Design(), layers, options.decimalSeparator);
     }
-    const char* format = kind == "bmp" ? "BMP" : "PNG";
     if (toStandardOutput) {
-        if (!image.save(&standardOutput, format)) {
+        if (!image.save(&standardOutput, pictureFormat)) {
             throw FileError("Unable to write to standard output");
         }
-    } else if (!image.save(QString::fromStdString(options.output), format)) {
+    } else if (!image.save(QString::fromStdString(options.output), pictureFormat)) {
         throw FileError("Cannot create file " + options.output);
     }
     return 0;

@@ -13,9 +13,9 @@ int RunSave(const CliOptions& options) {
     // A designation the file cannot hold is a mistake in the input.
     if (!EncodeCp1251(state.PEPName())) throw UsageError(DesignationError(state.PEPName()));
     if (options.output == "-") {
-        WriteProject(STDOUT_FILENO, "standard output", state);
+        WriteProject(STDOUT_FILENO, "standard output", state.Values());
     } else {
-        SaveProjectFile(options.output, state);
+        SaveProjectFile(options.output, state.Values());
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "CliDesign.h"
 #include "Commands.h"
-#include "DrawScheme.h"
+#include "DrawSheet.h"
 #include "RecordingSurface.h"
 #include "SheetFont.h"
 
@@ -11,7 +11,7 @@ int RunTrace(const CliOptions& options, std::ostream& out) {
     const SheetFont font = FontFromOptions(options, state);
     RecordingSurface surface(options.width, AreaHeight(options, state, font),
                              {font.size, font.height});
-    DrawScheme(surface, state.Design(), options.decimalSeparator);
+    DrawSheet(surface, state.Design(), SheetLayers{options.marks}, options.decimalSeparator);
     for (const auto& line : surface.Lines()) out << line << '\n';
     return 0;
 }

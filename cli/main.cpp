@@ -59,9 +59,14 @@ constexpr OptionHelp kOptions[] = {
     {"--full", R"(  --full                   make the area tall enough for every legend row (the
                            window's first size cuts them)
 )"},
+    {"--marks",
+     R"(  --marks                  mark where the beams cross in the plate, with the depth
+                           (the window's "Отмечать пересечения лучей на схеме")
+)"},
     {"--scale-true",
      R"(  --scale-true             .pdf and .svg: the sheet as many millimetres wide on
-                           paper as its Scale says (default: 96 pixels an inch)
+                           paper as its Scale says (default: 96 pixels an inch);
+                           a Scale below 1 is refused
 )"},
     {"--font", R"(  --font NAME              face of the sheet's texts (default "MS Sans Serif")
 )"},
@@ -85,6 +90,7 @@ struct Command {
     const char* name;
     const char* usage;
     std::set<std::string> options;
+    int (*run)(const tandem::CliOptions& options);
 };
 
 const Command kCommands[] = {
@@ -110,10 +116,12 @@ null stands where a value does not exist: parallel beams never cross, a
 crossing outside the plate has no sound path or time, a band can be empty,
 and there is no critical angle when the prism is not slower than the plate.
 )",
-     {"--project", "--set", "--decimal-separator", "--depth"}},
+     {"--project", "--set", "--decimal-separator", "--depth"},
+     [](const tandem::CliOptions& options) { return tandem::RunGeometry(options, std::cout); }},
     {"trace",
      R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
-                        [--font-size PT] [--font-height PX] [--decimal-separator C]
+                        [--marks] [--font-size PT] [--font-height PX]
+                        [--decimal-separator C]
 
 Draws the sheet on a recording surface and prints each operation, in order:
   fill L T R B, pen #rrggbb solid|dot|dashdot, brush #rrggbb,
@@ -121,10 +129,11 @@ Draws the sheet on a recording surface and prints each operation, in order:
 Coordinates are as computed, before any clipping.
 )",
      {"--project", "--set", "--decimal-separator", "--size", "--font-size", "--font-height",
-      "--full"}},
+      "--full", "--marks"},
+     [](const tandem::CliOptions& options) { return tandem::RunTrace(options, std::cout); }},
     {"render",
      R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
-                         [--scale-true] [--font NAME] [--font-size PT]
+                         [--marks] [--scale-true] [--font NAME] [--font-size PT]
                          [--decimal-separator C] [--format F] -o FILE
 
 Draws the sheet as the window shows it and writes FILE by its ending: an
@@ -132,7 +141,8 @@ uncompressed 24-bit BMP (.bmp), a PNG (.png), or an engineering drawing
 whose lines stay lines and whose texts stay text (.pdf, .svg).
 )",
      {"--project", "--set", "--decimal-separator", "--size", "--font", "--font-size", "-o",
-      "--full", "--scale-true", "--format"}},
+      "--full", "--marks", "--scale-true", "--format"},
+     tandem::RunRender},
     {"save",
      R"(Usage: tandem-cli save [--project IN] [--set NAME=TEXT]... -o FILE
 
@@ -141,7 +151,8 @@ overwriting FILE without a question; sections of other names in FILE are
 kept. The window's place and size are those of a window just opened (or
 the project's), the font is the default (or the project's).
 )",
-     {"--project", "--set", "-o"}},
+     {"--project", "--set", "-o"},
+     tandem::RunSave},
 };
 
 std::string HelpOf(const Command& command) {
@@ -151,13 +162,6 @@ std::string HelpOf(const Command& command) {
         if (command.options.contains(option.spelling)) help += option.text;
     }
     return help + kExitStatus;
-}
-
-int Dispatch(const std::string& name, const tandem::CliOptions& options) {
-    if (name == "geometry") return tandem::RunGeometry(options, std::cout);
-    if (name == "trace") return tandem::RunTrace(options, std::cout);
-    if (name == "render") return tandem::RunRender(options);
-    return tandem::RunSave(options);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -177,7 +181,7 @@ int Run(const std::vector<std::string>& args) {
             std::cout << HelpOf(command);
             return 0;
         }
-        return Dispatch(command.name, options);
+        return command.run(options);
     }
     throw tandem::UsageError("unknown command '" + args[0] + "' (try 'tandem-cli --help')");
 }

@@ -95,8 +95,14 @@ std::optional<std::string> IniSections::Raw(std::string_view section, std::strin
 
 std::string IniSections::ReadString(std::string_view section, std::string_view key,
                                     const std::string& defaultValue) const {
+    return String(section, key).value_or(defaultValue);
+}
+
+std::optional<std::string> IniSections::String(std::string_view section,
+                                               std::string_view key) const {
     const auto raw = Raw(section, key);
-    return raw ? DecodeCp1251(*raw) : defaultValue;
+    if (!raw) return std::nullopt;
+    return DecodeCp1251(*raw);
 }
 
 std::optional<int32_t> IniSections::Integer(std::string_view section, std::string_view key) const {

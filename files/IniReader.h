@@ -38,6 +38,7 @@ class IniSections final {
     // UTF-8 text, or the default when the key is absent.
     std::string ReadString(std::string_view section, std::string_view key,
                            const std::string& defaultValue) const;
+    std::optional<std::string> String(std::string_view section, std::string_view key) const;
     // The integer text rule; the default when absent or refused.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     std::optional<int32_t> Integer(std::string_view section, std::string_view key) const;

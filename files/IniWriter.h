@@ -9,11 +9,10 @@
 // written so that it reads back as it stands and cannot start a line: line
 // breaks and NULs become blanks, and enclosing quotes get one more pair.
 //
-// The new file is made beside the old one, flushed to the disk and put in its
-// place in one step, so a failed or interrupted save leaves the old file
-// exactly as it was; the next save of the same file removes what a killed
-// save left behind. A file or folder that may not be written fails with
-// FileError("Unable to write to <path>") before anything changes.
+// The file is replaced whole or not at all (WholeFileReplace): a failed or
+// interrupted save leaves the old file exactly as it was, and a file or
+// folder that may not be written fails with FileError("Unable to write to
+// <path>") before anything changes.
 
 #include <string>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "ProjectFile.h"
 
 #include <algorithm>
-#include <array>
 
 #include "Cp1251.h"
 #include "FileError.h"
@@ -10,27 +9,6 @@
 namespace tandem {
 
 namespace {
-
-// The numeric fields in the order of the file: transducer 2 before 1.
-constexpr std::array<NumericField, kNumericFieldCount> kFileOrder{
-    NumericField::CT,
-    NumericField::DHeight,
-    NumericField::Q,
-    NumericField::UnitSpeed,
-    NumericField::F,
-    NumericField::L,
-    NumericField::Angle2,
-    NumericField::PEPSize2,
-    NumericField::PEPHeit2,
-    NumericField::Angle1,
-    NumericField::PEPSize1,
-    NumericField::PEPHeit1,
-    NumericField::HousingWidth,
-    NumericField::HousingHeight,
-    NumericField::HousingShift,
-    NumericField::Net,
-    NumericField::Scale,
-};
 
 constexpr std::size_t kMaxFontName = 31;
 
@@ -46,67 +24,61 @@ std::string FirstCharacters(const std::string& utf8, std::size_t count) {
     return utf8.substr(0, i);
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<IniKeys> ProjectKeys() {
     IniKeys project{"Project", {"PEPName", "Naplavka"}};
-    for (const NumericField field : kFileOrder) project.keys.push_back(Key(field));
+    for (const NumericField field : kProjectFieldOrder) project.keys.push_back(Key(field));
     return {OptionsKeys(), PlacementKeys(), {"Font", {"Name", "Size", "FontColor"}}, project};
 }
 
-void LoadProject(const IniSections& ini, ProjectTarget& target, const std::string& ownFolder) {
-    ReadPlacement(ini, target, ownFolder, 5);
-
-    const std::string name = ini.ReadString("Font", "Name", target.FontName());
-    // A name of blanks names no face either.
-    const std::string face = FirstCharacters(name, kMaxFontName);
-    if (face.find_first_not_of(" \t") != std::string::npos) target.SetFontName(face);
-    target.SetFontSize(
-        std::clamp(ini.ReadInteger("Font", "Size", target.FontSize()), kMinFontSize, kMaxFontSize));
-    target.SetFontColor(ini.ReadInteger("Font", "FontColor", target.FontColor()));
-
-    target.SetPEPName(ini.ReadString("Project", "PEPName", target.PEPName()));
-    target.SetNaplavka(ini.ReadInteger("Project", "Naplavka", target.Naplavka() ? 1 : 0) != 0);
-    for (const NumericField field : kFileOrder) {
-        target.SetFieldValue(field,
-                             ini.ReadInteger("Project", Key(field), target.FieldValue(field)));
+ProjectRead ReadProject(const IniSections& ini) {
+    ProjectRead read;
+    read.placement = ReadPlacement(ini);
+    if (const auto name = ini.String("Font", "Name")) {
+        // A name of blanks names no face either.
+        const std::string face = FirstCharacters(*name, kMaxFontName);
+        if (face.find_first_not_of(" \t") != std::string::npos) read.fontName = face;
     }
+    if (const auto size = ini.Integer("Font", "Size")) {
+        read.fontSize = std::clamp(*size, kMinFontSize, kMaxFontSize);
+    }
+    read.fontColor = ini.Integer("Font", "FontColor");
+    read.pepName = ini.String("Project", "PEPName");
+    if (const auto naplavka = ini.Integer("Project", "Naplavka")) read.naplavka = *naplavka != 0;
+    for (std::size_t i = 0; i < kProjectFieldOrder.size(); ++i) {
+        const NumericField field = kProjectFieldOrder[i];
+        read.fields[i] = {field, ini.Integer("Project", Key(field))};
+    }
+    return read;
 }
-
-}  // namespace
-
-void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder) {
-    LoadProject(ReadIniSections(path, ProjectKeys()), target, ownFolder);
-}
-
-void LoadProjectBytes(std::string_view bytes, ProjectTarget& target, const std::string& ownFolder) {
-    LoadProject(ReadIniBytes(bytes, ProjectKeys()), target, ownFolder);
-}
-
-namespace {
 
 // The four sections as a save writes them. Throws FileError when the
 // designation holds a character that the file's code page cannot hold.
-std::vector<IniSection> SectionsOf(const ProjectTarget& target) {
-    const std::string name = target.PEPName();
-    const auto nameBytes = EncodeCp1251(name);
-    if (!nameBytes) throw FileError(DesignationError(name));
+std::vector<IniSection> SectionsOf(const ProjectValues& values) {
+    const auto nameBytes = EncodeCp1251(values.pepName);
+    if (!nameBytes) throw FileError(DesignationError(values.pepName));
 
     IniSection font{"Font",
-                    {{"Name", EncodeCp1251Lossy(target.FontName())},
-                     {"Size", std::to_string(target.FontSize())},
-                     {"FontColor", std::to_string(target.FontColor())}}};
+                    {{"Name", EncodeCp1251Lossy(values.fontName)},
+                     {"Size", std::to_string(values.fontSize)},
+                     {"FontColor", std::to_string(values.fontColor)}}};
     IniSection project{"Project",
-                       {{"PEPName", *nameBytes}, {"Naplavka", target.Naplavka() ? "1" : "0"}}};
-    for (const NumericField field : kFileOrder) {
-        project.entries.emplace_back(Key(field), std::to_string(target.FieldValue(field)));
+                       {{"PEPName", *nameBytes}, {"Naplavka", values.naplavka ? "1" : "0"}}};
+    for (const NumericField field : kProjectFieldOrder) {
+        project.entries.emplace_back(
+            Key(field), std::to_string(values.fields[static_cast<std::size_t>(field)]));
     }
-    return {OptionsSection(target), PlacementSection(target), font, project};
+    return {OptionsSection(values.filesPath), PlacementSection(values.window), font, project};
 }
 
 }  // namespace
+
+ProjectRead ReadProjectFile(const std::string& path) {
+    return ReadProject(ReadIniSections(path, ProjectKeys()));
+}
+
+ProjectRead ReadProjectBytes(std::string_view bytes) {
+    return ReadProject(ReadIniBytes(bytes, ProjectKeys()));
+}
 
 std::string DesignationError(const std::string& name) {
     return "Обозначение \"" + ValidUtf8(name) +
@@ -114,12 +86,12 @@ std::string DesignationError(const std::string& name) {
            "проект не записан. Замените их и сохраните снова";
 }
 
-void SaveProjectFile(const std::string& path, const ProjectTarget& target) {
-    RewriteSections(path, SectionsOf(target));
+void SaveProjectFile(const std::string& path, const ProjectValues& project) {
+    RewriteSections(path, SectionsOf(project));
 }
 
-void WriteProject(int fd, const std::string& name, const ProjectTarget& target) {
-    WriteSections(fd, name, SectionsOf(target));
+void WriteProject(int fd, const std::string& name, const ProjectValues& project) {
+    WriteSections(fd, name, SectionsOf(project));
 }
 
 }  // namespace tandem

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ColorValue.h"
-#include "ProjectTarget.h"
+#include "ProjectRecords.h"
 
 namespace tandem {
 
@@ -16,23 +16,19 @@ namespace tandem {
 inline constexpr int32_t kMinFontSize = 1;
 inline constexpr int32_t kMaxFontSize = 512;
 
-// Reads the file into `target` key by key, in the file's order: every
-// numeric field is set by the setting rule (so clamped), absent keys and
-// values that are not of their kind leave what is there; the font's size is
-// held to what the font dialog offers. The window moves to top 5, left 5
-// first. Reading never fails.
-void LoadProjectFile(const std::string& path, ProjectTarget& target, const std::string& ownFolder);
-
+// What the file holds, key by key: values that are not of their kind count
+// as absent. Reading never fails; a file that cannot be read holds nothing.
+ProjectRead ReadProjectFile(const std::string& path);
 // The same from bytes already read (a project on standard input).
-void LoadProjectBytes(std::string_view bytes, ProjectTarget& target, const std::string& ownFolder);
+ProjectRead ReadProjectBytes(std::string_view bytes);
 
 // Writes the four sections anew at the end of the file; other sections stay.
 // Throws FileError when the file cannot be written, or when the designation
 // holds a character that the file's code page cannot hold.
-void SaveProjectFile(const std::string& path, const ProjectTarget& target);
+void SaveProjectFile(const std::string& path, const ProjectValues& project);
 // The same project, alone, into an open descriptor (standard output);
 // `name` names it in a failure's message.
-void WriteProject(int fd, const std::string& name, const ProjectTarget& target);
+void WriteProject(int fd, const std::string& name, const ProjectValues& project);
 
 // The message of a designation the file's code page cannot hold.
 std::string DesignationError(const std::string& name);

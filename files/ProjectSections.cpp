@@ -8,29 +8,33 @@ IniKeys OptionsKeys() { return {"Options", {"FilesPath"}}; }
 
 IniKeys PlacementKeys() { return {"Main_Form_Position", {"Top", "Left", "Width", "Height"}}; }
 
-void ReadPlacement(const IniSections& ini, SettingsTarget& target, const std::string& ownFolder,
-                   int32_t startCorner) {
-    target.SetFilesPath(ini.ReadString("Options", "FilesPath", ownFolder));
-    target.SetTop(startCorner);
-    target.SetLeft(startCorner);
-    target.SetTop(ini.ReadInteger("Main_Form_Position", "Top", target.Top()));
-    target.SetLeft(ini.ReadInteger("Main_Form_Position", "Left", target.Left()));
-    target.SetWidth(ini.ReadInteger("Main_Form_Position", "Width", target.Width()));
-    target.SetHeight(ini.ReadInteger("Main_Form_Position", "Height", target.Height()));
+Placement PlacementAfter(const PlacementRead& read, const Placement& present, int32_t corner) {
+    return {read.top.value_or(corner), read.left.value_or(corner),
+            read.width.value_or(present.width), read.height.value_or(present.height)};
 }
 
-IniSection OptionsSection(const SettingsTarget& target) {
+PlacementRead ReadPlacement(const IniSections& ini) {
+    PlacementRead read;
+    read.filesPath = ini.String("Options", "FilesPath");
+    read.top = ini.Integer("Main_Form_Position", "Top");
+    read.left = ini.Integer("Main_Form_Position", "Left");
+    read.width = ini.Integer("Main_Form_Position", "Width");
+    read.height = ini.Integer("Main_Form_Position", "Height");
+    return read;
+}
+
+IniSection OptionsSection(const std::string& filesPath) {
     // The folder is only where the file dialogs start; a character the code
     // page lacks becomes "?" rather than keeping the file from being saved.
-    return {"Options", {{"FilesPath", EncodeCp1251Lossy(target.FilesPath())}}};
+    return {"Options", {{"FilesPath", EncodeCp1251Lossy(filesPath)}}};
 }
 
-IniSection PlacementSection(const SettingsTarget& target) {
+IniSection PlacementSection(const Placement& window) {
     return {"Main_Form_Position",
-            {{"Top", std::to_string(target.Top())},
-             {"Left", std::to_string(target.Left())},
-             {"Width", std::to_string(target.Width())},
-             {"Height", std::to_string(target.Height())}}};
+            {{"Top", std::to_string(window.top)},
+             {"Left", std::to_string(window.left)},
+             {"Width", std::to_string(window.width)},
+             {"Height", std::to_string(window.height)}}};
 }
 
 }  // namespace tandem

@@ -5,7 +5,7 @@
 
 #include "IniReader.h"
 #include "IniWriter.h"
-#include "ProjectTarget.h"
+#include "ProjectRecords.h"
 
 namespace tandem {
 
@@ -13,9 +13,8 @@ namespace tandem {
 IniKeys OptionsKeys();
 IniKeys PlacementKeys();
 
-void ReadPlacement(const IniSections& ini, SettingsTarget& target, const std::string& ownFolder,
-                   int32_t startCorner);
-IniSection OptionsSection(const SettingsTarget& target);
-IniSection PlacementSection(const SettingsTarget& target);
+PlacementRead ReadPlacement(const IniSections& ini);
+IniSection OptionsSection(const std::string& filesPath);
+IniSection PlacementSection(const Placement& window);
 
 }  // namespace tandem

@@ -1,56 +1,55 @@
 #pragma once
 // A window's worth of state without a window: the design as field texts, the
 // sheet's font, the window's place and size, the remembered folder. The
-// command line loads and saves projects through it, as the window does.
+// command line loads and saves projects through it, applying what a file
+// read by the same rules as the window does.
 
 #include "DesignTexts.h"
 #include "ProjectFile.h"
-#include "ProjectTarget.h"
+#include "ProjectRecords.h"
 
 namespace tandem {
 
-struct Placement {
-    int32_t top = 10;
-    int32_t left = 10;
-    int32_t width = 982;  // the window's designed outer size
-    int32_t height = 551;
-};
-
-class ProjectState final : public ProjectTarget {
+class ProjectState final {
   public:
     explicit ProjectState(std::string filesPath) : m_filesPath(std::move(filesPath)) {}
 
     DesignTexts& Design() { return m_design; }
+    const DesignTexts& Design() const { return m_design; }
     const Placement& Window() const { return m_window; }
 
-    std::string FilesPath() const override { return m_filesPath; }
-    void SetFilesPath(const std::string& folder) override { m_filesPath = folder; }
-    int32_t Top() const override { return m_window.top; }
-    int32_t Left() const override { return m_window.left; }
-    int32_t Width() const override { return m_window.width; }
-    int32_t Height() const override { return m_window.height; }
-    void SetTop(int32_t v) override { m_window.top = v; }
-    void SetLeft(int32_t v) override { m_window.left = v; }
-    void SetWidth(int32_t v) override { m_window.width = v; }
-    void SetHeight(int32_t v) override { m_window.height = v; }
+    // A project read: the window to the corner (5, 5) first, then what the
+    // file holds; every numeric field is set by the setting rule, in the
+    // file's order, a field the file lacks with its own present value.
+    void ApplyProject(const ProjectRead& read, const std::string& ownFolder);
+    // A settings file read at start: the window to the corner (10, 10) first.
+    void ApplySettings(const SettingsRead& read, const std::string& ownFolder);
+    ProjectValues Values() const;
+    SettingsValues Settings(const ViewSettings& view = {}) const;
 
-    std::string FontName() const override { return m_fontName; }
-    int32_t FontSize() const override { return m_fontSize; }
-    int32_t FontColor() const override { return m_fontColor; }
-    void SetFontName(const std::string& name) override { m_fontName = name; }
-    void SetFontSize(int32_t size) override { m_fontSize = size; }
-    void SetFontColor(int32_t color) override { m_fontColor = color; }
+    const std::string& FilesPath() const { return m_filesPath; }
+    void SetFilesPath(const std::string& folder) { m_filesPath = folder; }
+    int32_t Top() const { return m_window.top; }
+    int32_t Left() const { return m_window.left; }
+    int32_t Width() const { return m_window.width; }
+    int32_t Height() const { return m_window.height; }
+    void SetTop(int32_t v) { m_window.top = v; }
+    void SetLeft(int32_t v) { m_window.left = v; }
+    void SetWidth(int32_t v) { m_window.width = v; }
+    void SetHeight(int32_t v) { m_window.height = v; }
 
-    std::string PEPName() const override { return m_design.PEPName(); }
-    void SetPEPName(const std::string& name) override { m_design.SetPEPName(name); }
-    bool Naplavka() const override { return m_design.Naplavka(); }
-    void SetNaplavka(bool on) override { m_design.SetNaplavka(on); }
-    int32_t FieldValue(NumericField field) const override {
-        return ReadFieldValue(m_design.Text(field), FieldInfo(field).limits);
-    }
-    void SetFieldValue(NumericField field, int32_t value) override {
-        m_design.SetValue(field, value);
-    }
+    const std::string& FontName() const { return m_fontName; }
+    int32_t FontSize() const { return m_fontSize; }
+    int32_t FontColor() const { return m_fontColor; }
+    void SetFontName(const std::string& name) { m_fontName = name; }
+    void SetFontSize(int32_t size) { m_fontSize = size; }
+    void SetFontColor(int32_t color) { m_fontColor = color; }
+
+    const std::string& PEPName() const { return m_design.PEPName(); }
+    void SetPEPName(const std::string& name) { m_design.SetPEPName(name); }
+    bool Naplavka() const { return m_design.Naplavka(); }
+    void SetNaplavka(bool on) { m_design.SetNaplavka(on); }
+    int32_t FieldValue(NumericField field) const;
 
   private:
     DesignTexts m_design;

@@ -5,25 +5,15 @@
 
 #include <string>
 
-#include "ProjectTarget.h"
+#include "ProjectRecords.h"
 
 namespace tandem {
 
-// The results panel and the crossing marks on the sheet, both off at first.
-struct ViewSettings {
-    bool resultsOpen = false;
-    bool markCrossings = false;
-    friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
-};
+// What the file holds, key by key. Reading never fails.
+SettingsRead ReadSettingsFile(const std::string& path);
 
-// At start: the window goes to top 10, left 10, then takes what the file
-// holds. Reading never fails.
-ViewSettings LoadSettingsFile(const std::string& path, SettingsTarget& target,
-                              const std::string& ownFolder);
-
-// At close: a window above or left of the screen is first moved to 0; then
-// the three sections are written anew. Throws FileError on failure.
-void SaveSettingsFile(const std::string& path, SettingsTarget& target,
-                      const ViewSettings& view = {});
+// The three sections written anew, with a window above or left of the screen
+// written at 0. Throws FileError on failure.
+void SaveSettingsFile(const std::string& path, const SettingsValues& settings);
 
 }  // namespace tandem

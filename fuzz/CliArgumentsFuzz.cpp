@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::set<std::string> accepted{"--project", "--set",       "--decimal-separator",
                                          "--size",    "--font-size", "--font-height",
                                          "--font",    "-o",          "--depth",
-                                         "--format",  "--full",      "--scale-true"};
+                                         "--format",  "--full",      "--scale-true",
+                                         "--marks"};
     try {
         CliOptions options = ParseArguments(args, accepted);
         options.project.clear();  // no files from here

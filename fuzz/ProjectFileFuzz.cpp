@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = ScratchFolder() + "p.tnd";
     WriteFile(path, data, size);
     ProjectState loaded("/own/");
-    LoadProjectFile(path, loaded, "/own/");
+    loaded.ApplyProject(ReadProjectFile(path), "/own/");
 
-    SaveProjectFile(path, loaded);  // every loaded text fits the code page
+    SaveProjectFile(path, loaded.Values());  // every loaded text fits the code page
     ProjectState again("/elsewhere/");
-    LoadProjectFile(path, again, "/elsewhere/");
+    again.ApplyProject(ReadProjectFile(path), "/elsewhere/");
     Same(Trimmed(again.FilesPath()) == Trimmed(loaded.FilesPath()));
     Same(again.Top() == loaded.Top() && again.Left() == loaded.Left());
     Same(again.Width() == loaded.Width() && again.Height() == loaded.Height());

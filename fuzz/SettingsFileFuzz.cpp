@@ -2,6 +2,7 @@
 // into the same file reads back as it was written (the folder but for blanks
 // at its ends).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = ScratchFolder() + "tandem.ini";
     WriteFile(path, data, size);
     ProjectState window("/own/");
-    LoadSettingsFile(path, window, "/own/");
+    window.ApplySettings(ReadSettingsFile(path), "/own/");
 
-    SaveSettingsFile(path, window);  // moves a window above or left of the screen to 0
-    if (window.Top() < 0 || window.Left() < 0) std::abort();
+    SaveSettingsFile(path, window.Settings());
     ProjectState next("/elsewhere/");
-    LoadSettingsFile(path, next, "/elsewhere/");
-    if (Trimmed(next.FilesPath()) != Trimmed(window.FilesPath()) || next.Top() != window.Top() ||
-        next.Left() != window.Left() || next.Width() != window.Width() ||
-        next.Height() != window.Height()) {
+    next.ApplySettings(ReadSettingsFile(path), "/elsewhere/");
+    // A window above or left of the screen is written at 0.
+    if (Trimmed(next.FilesPath()) != Trimmed(window.FilesPath()) ||
+        next.Top() != std::max(window.Top(), 0) || next.Left() != std::max(window.Left(), 0) ||
+        next.Width() != window.Width() || next.Height() != window.Height()) {
         std::abort();
     }
     return 0;

@@ -5,12 +5,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <cctype>
 #include <cmath>
 
-#include "DrawCrossingMarks.h"
-#include "DrawScheme.h"
 #include "FileError.h"
+#include "SheetFileType.h"
 #include "VectorSurface.h"
 
 namespace tandem {
@@ -26,15 +24,6 @@ constexpr int kPdfResolution = 2400;
 // inch a size of ten dots is one millimetre, exactly.
 constexpr int kSvgResolution = 254;
 
-bool EndsWith(const std::string& text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        const char c = text[text.size() - suffix.size() + i];
-        if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
-    }
-    return true;
-}
-
 // Draws the sheet with the painter mapping `width` sheet pixels to
 // `deviceWidth` device units.
 void Paint(QPainter& painter, double deviceWidth, DesignSource& source, const VectorSheet& sheet,
@@ -43,15 +32,23 @@ void Paint(QPainter& painter, double deviceWidth, DesignSource& source, const Ve
     painter.scale(scale, scale);
     VectorSurface surface(painter, sheet.width, sheet.height);
     surface.SetFont(sheet.font);
-    DrawScheme(surface, source, separator);
-    if (sheet.markCrossings) DrawCrossingMarks(surface, source.ReadDesign(), separator);
+    DrawSheet(surface, source, sheet.layers, separator);
 }
 
 }  // namespace
 
 std::optional<VectorFormat> VectorFormatOf(const std::string& fileName) {
-    if (EndsWith(fileName, ".pdf")) return VectorFormat::Pdf;
-    if (EndsWith(fileName, ".svg")) return VectorFormat::Svg;
+    const auto type = SheetFileTypeOf(fileName);
+    if (!type) return std::nullopt;
+    switch (*type) {
+        case SheetFileType::Bmp:
+        case SheetFileType::Png:
+            return std::nullopt;
+        case SheetFileType::Pdf:
+            return VectorFormat::Pdf;
+        case SheetFileType::Svg:
+            return VectorFormat::Svg;
+    }
     return std::nullopt;
 }
 

@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "DesignSource.h"
+#include "DesignedSizes.h"
+#include "DrawSheet.h"
+#include "PaperWidth.h"
 #include "SheetFont.h"
 
 namespace tandem {
@@ -20,12 +23,12 @@ enum class VectorFormat { Pdf, Svg };
 std::optional<VectorFormat> VectorFormatOf(const std::string& fileName);
 
 struct VectorSheet {
-    int width = 972;  // the drawing area, in sheet pixels
-    int height = 363;
+    int width = kDesignedAreaWidth;  // the drawing area, in sheet pixels
+    int height = kDesignedAreaHeight;
     // The sheet's width on paper; the height follows the area's ratio.
-    double widthMm = 972 * 25.4 / 96;
+    double widthMm = NominalPaperWidthMm(kDesignedAreaWidth);
     SheetFont font;
-    bool markCrossings = false;
+    SheetLayers layers;
 };
 
 // Draws the sheet of `source` and writes it. Throws FileError("Cannot create

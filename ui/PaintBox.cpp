@@ -4,15 +4,29 @@
 #include <QPainter>
 #include <cmath>
 
-#include "DrawCrossingMarks.h"
-#include "DrawScheme.h"
 #include "ScaledSurface.h"
 
 namespace tandem {
 
-PaintBox::PaintBox(DesignSource& source, QWidget* parent)
-    : QWidget(parent), m_source(source), m_surface(m_image), m_fineSurface(m_fineImage) {
+PaintBox::PaintBox(DesignSource& source, std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent),
+      m_source(source),
+      m_surface(m_image),
+      m_fineSurface(m_fineImage),
+      m_separator(std::move(decimalSeparator)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::SetFont(const SheetFont& font) {
+    if (font == Font()) return;
+    m_surface.SetFont(font);
+    Redraw();
+}
+
+void PaintBox::SetLayers(const SheetLayers& layers) {
+    if (layers == m_layers) return;
+    m_layers = layers;
+    Redraw();
 }
 
 void PaintBox::Render() {
@@ -23,8 +37,7 @@ void PaintBox::Render() {
     }
     {
         const RasterSurface::Batch batch(m_surface);
-        DrawScheme(m_surface, m_source, m_separator);
-        if (m_markCrossings) DrawCrossingMarks(m_surface, m_source.ReadDesign(), m_separator);
+        DrawSheet(m_surface, m_source, m_layers, m_separator);
     }
     ++m_drawCount;
     const double ratio = devicePixelRatioF();
@@ -45,8 +58,7 @@ void PaintBox::RenderFine(double ratio) {
     m_fineSurface.SetFont(font);
     ScaledSurface scaled(m_fineSurface, ratio, width(), height(), {Font().size, Font().height});
     const RasterSurface::Batch batch(m_fineSurface);
-    DrawScheme(scaled, m_source, m_separator);
-    if (m_markCrossings) DrawCrossingMarks(scaled, m_source.ReadDesign(), m_separator);
+    DrawSheet(scaled, m_source, m_layers, m_separator);
 }
 
 void PaintBox::Redraw() {

@@ -6,13 +6,15 @@
 // shows it. On a screen with more device pixels
 // than logical ones the sheet shown is drawn again at the device's pixels,
 // so its lines and texts are sharp; the image the commands copy stays the
-// logical one.
+// logical one. Each setter of what the sheet shows (the font, the layers
+// over the scheme) draws it again when the value changes.
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include "DesignSource.h"
+#include "DrawSheet.h"
 #include "RasterSurface.h"
 #include "SheetFont.h"
 
@@ -21,7 +23,8 @@ namespace tandem {
 class PaintBox final : public QWidget {
     Q_OBJECT
   public:
-    PaintBox(DesignSource& source, QWidget* parent);
+    // `decimalSeparator` writes the legends' numbers.
+    PaintBox(DesignSource& source, std::string decimalSeparator, QWidget* parent);
 
     // Draws the sheet now, at the area's present size, and shows it: the
     // paint that follows only puts the picture on the screen.
@@ -31,12 +34,11 @@ class PaintBox final : public QWidget {
     const QImage& Image() const { return m_image; }
 
     const SheetFont& Font() const { return m_surface.GetFont(); }
-    void SetFont(const SheetFont& font) { m_surface.SetFont(font); }
-    void SetDecimalSeparator(const QString& separator) { m_separator = separator.toStdString(); }
+    void SetFont(const SheetFont& font);
     const std::string& DecimalSeparator() const { return m_separator; }
-    bool MarksCrossings() const { return m_markCrossings; }
-    // Marks the beams' crossings in the plate after the sheet; off at first.
-    void SetMarkCrossings(bool on) { m_markCrossings = on; }
+    // What is drawn over the scheme; nothing at first.
+    const SheetLayers& Layers() const { return m_layers; }
+    void SetLayers(const SheetLayers& layers);
 
   signals:
     void clicked();  // a left click, on release
@@ -57,9 +59,9 @@ class PaintBox final : public QWidget {
     RasterSurface m_surface;
     QImage m_fineImage;
     RasterSurface m_fineSurface;
-    std::string m_separator = ".";
+    std::string m_separator;
+    SheetLayers m_layers;
     bool m_leftDown = false;
-    bool m_markCrossings = false;
     bool m_fresh = false;  // drawn by Redraw, not yet shown
     int m_drawCount = 0;
 };

@@ -1,12 +1,12 @@
 #pragma once
-// The main window: every input of the design, the drawing area between the
-// two panels, the "Файл" menu and the drawing area's popup menu. Every change
-// of a field, a click on the drawing area, a paint and the font dialog's
-// Apply redraw the whole sheet at once. Handlers run guarded: an error that
-// escapes one is shown in the error box and the window goes on.
+// The main window: a shell over rooms of one job each. It owns the design
+// panels, the drawing area, the results panel, the menus, the project and
+// sheet commands and the window frame; it connects every change of the
+// design to the one redraw, runs every handler guarded (an error that
+// escapes one is shown in the error box and the window goes on), reads the
+// settings at start and writes them at close.
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,21 +14,21 @@
 #include "DesignParameters.h"
 #include "Dialogs.h"
 #include "SheetFont.h"
-#include "WindowPlacement.h"
+#include "WindowMenus.h"
 
-class QAction;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
-class QPrinter;
 
 namespace tandem {
 
-class FieldsDesignSource;
-class FormProjectTarget;
+class DesignPanels;
 class PaintBox;
+class ProjectCommands;
 class ResultsPanel;
+class SheetCommands;
 class SpinEdit;
+class WindowFrame;
 
 class TTandemForm final : public QMainWindow {
     Q_OBJECT
@@ -40,55 +40,26 @@ class TTandemForm final : public QMainWindow {
                          std::string startFolder = {}, QWidget* parent = nullptr);
     ~TTandemForm() override;
 
-    static constexpr int kClientWidth = 972;
-    static constexpr int kClientHeight = 503;
-    // The outer frame around that client area on the desktop it was made for.
-    static constexpr int kDesignedOuterWidth = 982;
-    static constexpr int kDesignedOuterHeight = 551;
     static inline const QString kCaption = QStringLiteral("Расчет ПЭП типа тандем");
 
     SpinEdit* Field(NumericField field) const;
-    QCheckBox* NaplavkaBox() const { return m_qCheckBox; }
-    QLineEdit* NameEdit() const { return m_nameEdit; }
+    QCheckBox* NaplavkaBox() const;
+    QLineEdit* NameEdit() const;
     PaintBox* DrawingArea() const { return m_paintBox; }
-    QMenu* PopupMenu() const { return m_popupMenu; }
+    QMenu* PopupMenu() const { return m_menus->Popup(); }
     ResultsPanel* Results() const { return m_results; }
+    ProjectCommands& Projects() const { return *m_projects; }
+    SheetCommands& Sheet() const { return *m_sheet; }
+    WindowFrame& Frame() const { return *m_frame; }
 
-    // The handlers, named for what they do. The one redraw routine:
+    // The one redraw: the sheet and the results panel.
     void Redraw();
-    // The font dialog, and its Apply: the sheet takes the font and redraws.
+    // The font dialog, and its Apply: the sheet takes the font.
     void ChooseSheetFont();
     void ApplySheetFont(const SheetFont& font);
-    void Exit();
-    // "Открыть" and "Сохранить как...", with their dialogs and questions.
-    void OpenProject();
-    // What "Открыть" does with the name it is given: also for a file named
-    // on the command line or dropped on the window.
-    void OpenProjectFile(const QString& fileName);
-    void SaveProjectAs();
-    void PrintSheet();
-    void SetUpPrinter();
-    // The popup's picture commands: clipboard and BMP file.
-    void CopySheetToClipboard();
-    void SavePicture();
-    // Writes the sheet as a PDF or SVG drawing: the drawing area's width,
-    // true to scale, tall enough for every legend row.
-    void ExportDrawing();
-    void ShowAbout();
     void ShowResults(bool on);
     void MarkCrossings(bool on);
-    void LoadProject(const std::string& fileName);
-    void SaveProject(const std::string& fileName);
-
-    // The remembered folder, where the file dialogs start.
-    const std::string& FilesPath() const { return m_filesPath; }
-    void SetFilesPath(const std::string& folder) { m_filesPath = folder; }
-
-    // The window's outer frame size, decorations included. A size or place
-    // set here is first held to what the screens can show.
-    QSize OuterSize() const;
-    void SetOuterSize(const QSize& outer);
-    void MoveFrame(int64_t left, int64_t top);
+    void ShowAbout();
 
     // Runs a handler; an error escaping it is shown and dropped.
     void Guarded(const std::function<void()>& handler);
@@ -104,40 +75,23 @@ class TTandemForm final : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    void BuildTopPanel(QWidget* client);
-    void BuildBottomPanel(QWidget* client);
-    void BuildMenus();
-    SpinEdit* AddField(NumericField field, QWidget* parent, int x, int y, int width = 65);
-    // A slot that runs `method` guarded.
-    std::function<void()> Handler(void (TTandemForm::*method)());
+    void Run(MenuCommand command);
+    void Switch(MenuCommand command, bool on);
     void LoadSettings();
     void SaveSettings();
-    // A window off every screen, or too small to use, goes back to the
-    // corner at its designed size.
-    void KeepOnSomeScreen();
-    void MeasureFrame();
-    QPrinter& Printer();
-    ScreenRect DesignedFrame() const;
 
     Dialogs& m_dialogs;
-    std::array<SpinEdit*, kNumericFieldCount> m_fields{};
-    QCheckBox* m_qCheckBox = nullptr;
-    QLineEdit* m_nameEdit = nullptr;
-    PaintBox* m_paintBox = nullptr;
-    QMenu* m_popupMenu = nullptr;
-    ResultsPanel* m_results = nullptr;
-    QAction* m_showResults = nullptr;
-    QAction* m_markCrossings = nullptr;
-    bool m_resultsAtStart = false;  // the settings file asks for the panel
-    std::unique_ptr<FieldsDesignSource> m_source;
-    std::unique_ptr<FormProjectTarget> m_target;
-    std::unique_ptr<QPrinter> m_printer;  // made when first needed; kept for the run
     std::string m_settingsPath;
     std::string m_startFolder;
-    std::string m_filesPath;
-    QSize m_frameExtra{0, 0};    // decorations around the window, once known
-    QRect m_placementToRestore;  // from the settings, applied again once shown
-    SheetFont m_fontDialogFont;  // the dialog's own font, kept between openings
+    DesignPanels* m_panels = nullptr;
+    PaintBox* m_paintBox = nullptr;
+    ResultsPanel* m_results = nullptr;
+    WindowMenus* m_menus = nullptr;
+    std::unique_ptr<WindowFrame> m_frame;
+    std::unique_ptr<ProjectCommands> m_projects;
+    std::unique_ptr<SheetCommands> m_sheet;
+    bool m_resultsAtStart = false;  // the settings file asks for the panel
+    SheetFont m_fontDialogFont;     // the dialog's own font, kept between openings
 };
 
 }  // namespace tandem

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FontSubstitutes.h"
+#include "ProjectCommands.h"
 #include "QtDialogs.h"
 #include "SettingsPlace.h"
 #include "TandemForm.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {
         const QString project = QFileInfo(arguments.at(1)).absoluteFilePath();
-        form.Guarded([&] { form.OpenProjectFile(project); });
+        form.Guarded([&] { form.Projects().OpenFile(project); });
     }
     return app.exec();
 }

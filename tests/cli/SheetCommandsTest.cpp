@@ -161,6 +161,45 @@ TEST(RenderCommand, TrueToScaleDrawings) {
     EXPECT_NE(bitmap.err.find(".pdf or .svg"), std::string::npos);
 }
 
+// A sheet without a positive width in millimetres cannot be drawn true to
+// scale: the value is named, not the file blamed.
+TEST(RenderCommand, AScaleBelowOneIsRefusedForATrueToScaleDrawing) {
+    const TempDir dir;
+    for (const char* scale : {"-5", "0"}) {
+        const std::string pdf = dir / "neg.pdf";
+        const CliResult result =
+            RunCli(std::string("render --set Scale=") + scale + " --scale-true -o " + pdf);
+        EXPECT_EQ(result.exitCode, 2) << scale;
+        EXPECT_NE(result.err.find(std::string("Scale ") + scale + ": a drawing true to scale"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << scale;
+    }
+    // Without --scale-true the sheet is drawn at 96 pixels an inch.
+    EXPECT_EQ(RunCli("render --set Scale=-5 -o " + dir / "nominal.pdf").exitCode, 0);
+}
+
+// The red, green and blue of one pixel of a 24-bit bottom-up BMP.
+std::vector<int> BmpPixel(const std::string& bytes, int width, int height, int x, int y) {
+    const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    const std::size_t at = 54 + static_cast<std::size_t>(height - 1 - y) * row + x * 3;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); };
+    return {byte(at + 2), byte(at + 1), byte(at)};
+}
+
+// L = 9 puts the once-reflected crossing at 6.06 mm; its green cross runs
+// from (527, 236) to (534, 243).
+TEST(RenderCommand, MarksTheBeamsCrossingWhenAsked) {
+    const TempDir dir;
+    ASSERT_EQ(RunCli("render --set L=9 --marks -o " + dir / "marked.bmp").exitCode, 0);
+    ASSERT_EQ(RunCli("render --set L=9 -o " + dir / "plain.bmp").exitCode, 0);
+    const std::vector<int> green{0, 128, 0};
+    EXPECT_EQ(BmpPixel(ReadBytes(dir / "marked.bmp"), 972, 363, 530, 239), green);
+    EXPECT_NE(BmpPixel(ReadBytes(dir / "plain.bmp"), 972, 363, 530, 239), green);
+    const CliResult trace = RunCli("trace --set L=9 --marks");
+    EXPECT_NE(trace.out.find("text 535 241 6.06 мм\n"), std::string::npos);
+}
+
 // The window's first size cuts the legends; --full makes room for every row.
 TEST(TraceCommand, AFullAreaHoldsEveryLegendRow) {
     for (const char* design : {"", "--set DHeight=30 --set Scale=60", "--font-size 12"}) {

@@ -29,7 +29,7 @@ class ProjectFileTest : public testing::Test {
         const std::string bytes = text.starts_with("[") ? text : "[Project]\r\n" + text;
         WriteBytes(path, *EncodeCp1251(bytes));
         ProjectState state("/own/");
-        LoadProjectFile(path, state, "/own/");
+        state.ApplyProject(ReadProjectFile(path), "/own/");
         return state;
     }
     TempDir dir;
@@ -38,7 +38,7 @@ class ProjectFileTest : public testing::Test {
 
 TEST_F(ProjectFileTest, TheDefaultDesignIsSavedKeyByKeyInItsOrder) {
     ProjectState state("/opt/tandem/");
-    SaveProjectFile(path, state);
+    SaveProjectFile(path, state.Values());
     EXPECT_EQ(ReadBytes(path), kDefaultProject);
 }
 
@@ -56,10 +56,10 @@ TEST_F(ProjectFileTest, ASavedProjectLoadsBackWhole) {
     saved.Design().Type(NumericField::Angle1, "-45");
     saved.Design().Type(NumericField::HousingShift, "-100");
     saved.Design().Type(NumericField::Scale, "500");
-    SaveProjectFile(path, saved);
+    SaveProjectFile(path, saved.Values());
 
     ProjectState loaded("/own/");
-    LoadProjectFile(path, loaded, "/own/");
+    loaded.ApplyProject(ReadProjectFile(path), "/own/");
     EXPECT_EQ(loaded.FilesPath(), "/projects/");
     EXPECT_EQ(loaded.Top(), -20);
     EXPECT_EQ(loaded.Left(), 300);
@@ -124,7 +124,7 @@ TEST_F(ProjectFileTest, AFileThatIsNoProjectOnlyMovesTheWindow) {
     ProjectState state("/own/");
     state.Design().Type(NumericField::Angle1, "99");  // typed, not yet committed
     WriteBytes(path, "just some text\n");
-    LoadProjectFile(path, state, "/own/");
+    state.ApplyProject(ReadProjectFile(path), "/own/");
     EXPECT_EQ(state.Top(), 5);
     EXPECT_EQ(state.Left(), 5);
     EXPECT_EQ(state.Width(), 982);
@@ -137,7 +137,7 @@ TEST_F(ProjectFileTest, PresentValuesAreSavedAsRead) {
     ProjectState state("/own/");
     state.Design().Type(NumericField::CT, "12,5");    // not an integer: MinValue
     state.Design().Type(NumericField::Angle1, "99");  // out of range: as typed
-    SaveProjectFile(path, state);
+    SaveProjectFile(path, state.Values());
     const std::string bytes = ReadBytes(path);
     EXPECT_NE(bytes.find("CTSpinEdit=1\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("Angle1SpinEdit=99\r\n"), std::string::npos);
@@ -145,7 +145,7 @@ TEST_F(ProjectFileTest, PresentValuesAreSavedAsRead) {
 
 TEST_F(ProjectFileTest, OtherSectionsKeepTheirPlaceBeforeTheProject) {
     WriteBytes(path, "[Extra]\r\nnote=1\r\n[Project]\r\nCTSpinEdit=1\r\n");
-    SaveProjectFile(path, ProjectState("/opt/tandem/"));
+    SaveProjectFile(path, ProjectState("/opt/tandem/").Values());
     EXPECT_EQ(ReadBytes(path), "[Extra]\r\nnote=1\r\n\r\n" + kDefaultProject);
 }
 
@@ -153,7 +153,7 @@ TEST_F(ProjectFileTest, ADesignationTheCodePageCannotHoldIsRefusedAndLineBreaksA
     WriteBytes(path, "old");
     ProjectState state("/own/");
     state.SetPEPName("ПЭП α");
-    EXPECT_THROW(SaveProjectFile(path, state), FileError);
+    EXPECT_THROW(SaveProjectFile(path, state.Values()), FileError);
     EXPECT_EQ(ReadBytes(path), "old");
 
     // An overlong form of LF would have passed the line-break check before
@@ -162,7 +162,7 @@ TEST_F(ProjectFileTest, ADesignationTheCodePageCannotHoldIsRefusedAndLineBreaksA
         "x\xC0\x8A"
         "CTSpinEdit=7777");
     try {
-        SaveProjectFile(path, state);
+        SaveProjectFile(path, state.Values());
         ADD_FAILURE() << "saved";
     } catch (const FileError& error) {
         EXPECT_NE(std::string(error.what()).find("x\uFFFDCTSpinEdit=7777"), std::string::npos);
@@ -170,9 +170,9 @@ TEST_F(ProjectFileTest, ADesignationTheCodePageCannotHoldIsRefusedAndLineBreaksA
     EXPECT_EQ(ReadBytes(path), "old");
 
     state.SetPEPName("line one\r\nline two\n[Project]");
-    SaveProjectFile(path, state);
+    SaveProjectFile(path, state.Values());
     ProjectState loaded("/own/");
-    LoadProjectFile(path, loaded, "/own/");
+    loaded.ApplyProject(ReadProjectFile(path), "/own/");
     EXPECT_EQ(loaded.PEPName(), "line one  line two [Project]");
     EXPECT_EQ(loaded.FieldValue(NumericField::CT), 3260);
 }

@@ -16,12 +16,12 @@ class SettingsFileTest : public testing::Test {
 
 TEST_F(SettingsFileTest, FirstRunStartsAtTheCornerAndCloseWritesBothSections) {
     window.SetTop(300);
-    LoadSettingsFile(path, window, "/opt/tandem/");
+    window.ApplySettings(ReadSettingsFile(path), "/opt/tandem/");
     EXPECT_EQ(window.Top(), 10);
     EXPECT_EQ(window.Left(), 10);
     EXPECT_EQ(window.Width(), 982);
     EXPECT_EQ(window.FilesPath(), "/opt/tandem/");
-    SaveSettingsFile(path, window);
+    SaveSettingsFile(path, window.Settings());
     EXPECT_EQ(ReadBytes(path),
               "[Options]\r\nFilesPath=/opt/tandem/\r\n\r\n"
               "[Main_Form_Position]\r\nTop=10\r\nLeft=10\r\nWidth=982\r\nHeight=551\r\n\r\n"
@@ -29,20 +29,20 @@ TEST_F(SettingsFileTest, FirstRunStartsAtTheCornerAndCloseWritesBothSections) {
 }
 
 TEST_F(SettingsFileTest, WhatTheWindowShowsBesidesTheSheetIsKept) {
-    EXPECT_EQ(LoadSettingsFile(path, window, "/own/"), ViewSettings{});
-    SaveSettingsFile(path, window, {true, false});
-    EXPECT_EQ(LoadSettingsFile(path, window, "/own/"), (ViewSettings{true, false}));
+    EXPECT_EQ(ReadSettingsFile(path).view, ViewSettings{});
+    SaveSettingsFile(path, window.Settings({true, false}));
+    EXPECT_EQ(ReadSettingsFile(path).view, (ViewSettings{true, false}));
     WriteBytes(path, "[tandem_results]\r\nmarkcrossings=1\r\nOpen=yes\r\n");
-    EXPECT_EQ(LoadSettingsFile(path, window, "/own/"), (ViewSettings{false, true}));
+    EXPECT_EQ(ReadSettingsFile(path).view, (ViewSettings{false, true}));
 }
 
 TEST_F(SettingsFileTest, AWindowOffTheTopLeftIsWrittenAtZero) {
     window.SetTop(-30);
     window.SetLeft(-40);
     window.SetWidth(800);
-    SaveSettingsFile(path, window);
+    SaveSettingsFile(path, window.Settings());
     ProjectState next("/x/");
-    LoadSettingsFile(path, next, "/own/");
+    next.ApplySettings(ReadSettingsFile(path), "/own/");
     EXPECT_EQ(next.Top(), 0);
     EXPECT_EQ(next.Left(), 0);
     EXPECT_EQ(next.Width(), 800);
@@ -51,10 +51,10 @@ TEST_F(SettingsFileTest, AWindowOffTheTopLeftIsWrittenAtZero) {
 
 TEST_F(SettingsFileTest, LetterCaseBadValuesAndOtherSections) {
     WriteBytes(path, "[Mine]\r\nk=v\r\n[main_form_position]\r\ntop=200\r\nWidth=abc\r\n");
-    LoadSettingsFile(path, window, "/own/");
+    window.ApplySettings(ReadSettingsFile(path), "/own/");
     EXPECT_EQ(window.Top(), 200);
     EXPECT_EQ(window.Width(), 982);
-    SaveSettingsFile(path, window);
+    SaveSettingsFile(path, window.Settings());
     EXPECT_TRUE(ReadBytes(path).starts_with("[Mine]\r\nk=v\r\n\r\n[Options]"));
 }
 

@@ -41,7 +41,7 @@ TEST_F(SettingsPlaceTest, InTheUsersConfigurationFolderOtherwise) {
     EXPECT_EQ(place.path, config + "/tandem/tandem.ini");
     EXPECT_EQ(place.startFolder, home + "/");
     ProjectState window(place.startFolder);
-    SaveSettingsFile(place.path, window);
+    SaveSettingsFile(place.path, window.Settings());
     EXPECT_TRUE(std::filesystem::exists(place.path));
 
     EXPECT_EQ(ChooseSettingsPlace(program + "/tandem", nullptr, home.c_str()).path,
@@ -58,7 +58,7 @@ TEST_F(SettingsPlaceTest, BothUnwritableIsReported) {
     const SettingsPlace place =
         ChooseSettingsPlace(program + "/tandem", config.c_str(), home.c_str());
     ProjectState window(place.startFolder);
-    EXPECT_THROW(SaveSettingsFile(place.path, window), FileError);
+    EXPECT_THROW(SaveSettingsFile(place.path, window.Settings()), FileError);
     ::chmod((config + "/tandem").c_str(), 0755);
 }
 

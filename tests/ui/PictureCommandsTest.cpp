@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPrinter>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "FakeDialogs.h"
 #include "PaintBox.h"
 #include "QtPrinters.h"
+#include "SheetCommands.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
 #include "TestFiles.h"
@@ -34,7 +36,7 @@ TEST_F(PictureCommandsTest, TheSavedPictureIsTheDrawingAreaPixelForPixel) {
     const std::string name = "/tmp/tandem-sheet.wmf";
     std::remove(name.c_str());
     dialogs.pictureName = QString::fromStdString(name);
-    form.SavePicture();
+    form.Sheet().SavePicture();
     QImage saved;
     ASSERT_TRUE(saved.load(QString::fromStdString(name), "BMP"));
     EXPECT_EQ(saved.size(), QSize(972, 363));
@@ -42,7 +44,7 @@ TEST_F(PictureCommandsTest, TheSavedPictureIsTheDrawingAreaPixelForPixel) {
     std::remove(name.c_str());
 
     dialogs.pictureName.reset();  // cancelled: no file
-    form.SavePicture();
+    form.Sheet().SavePicture();
     EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_EQ(dialogs.pictureDialogs, 2);
 }
@@ -72,16 +74,29 @@ TEST_F(PictureCommandsTest, TheSheetIsExportedAsADrawing) {
     EXPECT_EQ(form.DrawingArea()->Image().size(), QSize(972, 363));
 }
 
+// Without a positive width in millimetres the sheet has no true scale: the
+// export names the value, as the command line does, and writes nothing.
+TEST_F(PictureCommandsTest, AScaleBelowOneIsRefusedForTheDrawing) {
+    const TempDir dir;
+    dialogs.drawingName = QString::fromStdString(dir / "sheet.pdf");
+    form.Field(NumericField::Scale)->Edit()->setText("-5");  // typed, not yet committed
+    form.findChild<QAction*>("ExportDrawing")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().startsWith("ui_tests|Scale -5: a drawing true to scale"))
+        << dialogs.errors.front().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir / "sheet.pdf"));
+}
+
 TEST_F(PictureCommandsTest, AnUnwritableNameIsReported) {
     dialogs.pictureName = "/nonexistent-dir/p.bmp";
-    form.Guarded([&] { form.SavePicture(); });
+    form.Guarded([&] { form.Sheet().SavePicture(); });
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front(), "ui_tests|Cannot create file /nonexistent-dir/p.bmp.");
 }
 
 TEST_F(PictureCommandsTest, TheClipboardReceivesTheSheet) {
     QApplication::clipboard()->setText("before");
-    form.CopySheetToClipboard();
+    form.Sheet().CopyToClipboard();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               form.DrawingArea()->Image());
 }
@@ -89,7 +104,7 @@ TEST_F(PictureCommandsTest, TheClipboardReceivesTheSheet) {
 TEST_F(PictureCommandsTest, PrintingToAPdfFileAndCancelling) {
     const std::string pdf = "/tmp/tandem-form-print.pdf";
     std::remove(pdf.c_str());
-    form.PrintSheet();  // no script: the dialog is cancelled
+    form.Sheet().Print();  // no script: the dialog is cancelled
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     dialogs.printScript = [&](QPrinter& printer) {
@@ -97,13 +112,13 @@ TEST_F(PictureCommandsTest, PrintingToAPdfFileAndCancelling) {
         printer.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
-    form.PrintSheet();
+    form.Sheet().Print();
     const std::string bytes = ReadBytes(pdf);
     EXPECT_TRUE(bytes.starts_with("%PDF"));
     EXPECT_NE(bytes.find("/Width 972"), std::string::npos);
     std::remove(pdf.c_str());
 
-    form.SetUpPrinter();
+    form.Sheet().SetUpPrinter();
     EXPECT_EQ(dialogs.setUpDialogs, 1);
 }
 

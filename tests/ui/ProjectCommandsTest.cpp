@@ -16,12 +16,17 @@
 
 #include "Beep.h"
 #include "CliRunner.h"
+#include "DesignTexts.h"
+#include "DrawScheme.h"
 #include "FakeDialogs.h"
 #include "PaintBox.h"
+#include "ProjectCommands.h"
 #include "QtPrinters.h"
+#include "RasterSurface.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
 #include "TestFiles.h"
+#include "WindowFrame.h"
 
 namespace tandem {
 namespace {
@@ -54,25 +59,25 @@ TEST_F(ProjectCommandsTest, SavedProjectOpensAgainWithEveryFieldTheFontAndTheCap
     font.size = 12;
     font.color = 255;
     saving.ApplySheetFont(font);
-    const std::string before = saving.FilesPath();
+    const std::string before = saving.Projects().FilesPath();
 
     dialogs.fileName = QString::fromStdString(folder + "design");  // no extension
-    saving.SaveProjectAs();
+    saving.Projects().SaveAs();
     const std::string saved = folder + "design.tnd";
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(saving.windowTitle().toStdString(), saved);
-    EXPECT_EQ(saving.FilesPath(), folder);
+    EXPECT_EQ(saving.Projects().FilesPath(), folder);
     // The file keeps the folder remembered before the save.
     EXPECT_NE(ReadBytes(saved).find("FilesPath=" + before + "\r\n"), std::string::npos);
     EXPECT_EQ(dialogs.fileDialogs.back().toStdString(), "Сохранить проект в файл как...|" + before);
 
     TTandemForm opening(dialogs);
-    const std::string start = opening.FilesPath();
+    const std::string start = opening.Projects().FilesPath();
     dialogs.fileName = QString::fromStdString(saved);
-    opening.OpenProject();
+    opening.Projects().Open();
     EXPECT_EQ(dialogs.fileDialogs.back().toStdString(), "Открыть проект|" + start);
     EXPECT_EQ(opening.windowTitle().toStdString(), saved);
-    EXPECT_EQ(opening.FilesPath(), folder);
+    EXPECT_EQ(opening.Projects().FilesPath(), folder);
     for (const auto& info : NumericFields()) {
         EXPECT_EQ(opening.Field(info.field)->Text(), saving.Field(info.field)->Text()) << info.name;
     }
@@ -85,13 +90,35 @@ TEST_F(ProjectCommandsTest, SavedProjectOpensAgainWithEveryFieldTheFontAndTheCap
     EXPECT_EQ(opening.FontDialogFont(), SheetFont{});
 }
 
+// A project that differs only in the sheet's font is seen at once: the
+// sheet is drawn anew in it, as when the font dialog applies one.
+TEST_F(ProjectCommandsTest, AProjectThatChangesOnlyTheFontRedrawsTheSheet) {
+    TTandemForm form(dialogs);
+    form.show();
+    QTest::qWait(20);
+    const std::string project = folder + "font.tnd";
+    WriteBytes(project, "[Font]\r\nSize=20\r\n");
+    form.Projects().OpenFile(QString::fromStdString(project));
+
+    SheetFont font;
+    font.size = 20;
+    font.height = HeightForPointSize(20);
+    QImage expected(form.DrawingArea()->size(), QImage::Format_RGB32);
+    RasterSurface surface(expected);
+    surface.SetFont(font);
+    DesignTexts design;
+    DrawScheme(surface, design, QLocale().decimalPoint().toStdString());
+    EXPECT_EQ(form.DrawingArea()->Font(), font);
+    EXPECT_EQ(form.DrawingArea()->Image(), expected);
+}
+
 TEST_F(ProjectCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
     TTandemForm form(dialogs);
     const std::string target = folder + "old.tnd";
     std::ofstream(target) << "old";
     dialogs.fileName = QString::fromStdString(folder + "old.txt");  // .txt becomes .tnd
     dialogs.confirmAnswer = false;
-    form.SaveProjectAs();
+    form.Projects().SaveAs();
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
     ASSERT_EQ(dialogs.messages.size(), 1);
@@ -100,28 +127,28 @@ TEST_F(ProjectCommandsTest, SaveAsOntoAnExistingFileAsksFirst) {
     EXPECT_FALSE(std::filesystem::exists(folder + "old.txt"));
 
     dialogs.confirmAnswer = true;
-    form.SaveProjectAs();
+    form.Projects().SaveAs();
     EXPECT_TRUE(ReadBytes(target).starts_with("old\r\n\r\n[Options]"));
 }
 
 TEST_F(ProjectCommandsTest, OpeningAMissingFileOrAPipeSaysSoAndChangesNothing) {
     TTandemForm form(dialogs);
-    const std::string path = form.FilesPath();
+    const std::string path = form.Projects().FilesPath();
     dialogs.fileName = QString::fromStdString(folder + "nothing.tnd");
-    form.OpenProject();
+    form.Projects().Open();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.front().toStdString(),
               "Information|Не существует Файл \n" + folder + "nothing.tnd");
-    EXPECT_EQ(form.FilesPath(), path);
+    EXPECT_EQ(form.Projects().FilesPath(), path);
     EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
     dialogs.fileName.reset();  // cancelled
-    form.OpenProject();
+    form.Projects().Open();
     EXPECT_EQ(dialogs.messages.size(), 1);
     // A pipe without a writer would hang the window; it is no project file.
     const std::string pipe = folder + "pipe.tnd";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     dialogs.fileName = QString::fromStdString(pipe);
-    form.OpenProject();
+    form.Projects().Open();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.back().toStdString(), "Information|Не существует Файл \n" + pipe);
 }
@@ -133,10 +160,10 @@ TEST_F(ProjectCommandsTest, ProjectsOpenFromTheCommandLineAndByDrop) {
     WriteBytes(project, "[Project]\r\nCTSpinEdit=2345\r\n");
     TTandemForm form(dialogs);
     form.show();
-    form.OpenProjectFile(QString::fromStdString(project));
+    form.Projects().OpenFile(QString::fromStdString(project));
     EXPECT_EQ(form.Field(NumericField::CT)->Value(), 2345);
     EXPECT_EQ(form.windowTitle().toStdString(), project);
-    EXPECT_EQ(form.FilesPath(), folder);
+    EXPECT_EQ(form.Projects().FilesPath(), folder);
 
     const std::string dropped = folder + "dropped.TND";
     WriteBytes(dropped, "[Project]\r\nCTSpinEdit=3000\r\n");
@@ -157,7 +184,7 @@ TEST_F(ProjectCommandsTest, ProjectsOpenFromTheCommandLineAndByDrop) {
     refused.setAccepted(false);
     QApplication::sendEvent(&form, &refused);
     EXPECT_FALSE(refused.isAccepted());
-    form.OpenProjectFile(QString::fromStdString(folder + "gone.tnd"));
+    form.Projects().OpenFile(QString::fromStdString(folder + "gone.tnd"));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.front().toStdString(),
               "Information|Не существует Файл \n" + folder + "gone.tnd");
@@ -165,14 +192,14 @@ TEST_F(ProjectCommandsTest, ProjectsOpenFromTheCommandLineAndByDrop) {
 
 TEST_F(ProjectCommandsTest, AFailedSaveIsShownAndChangesNeitherCaptionNorFolder) {
     TTandemForm form(dialogs);
-    const std::string path = form.FilesPath();
+    const std::string path = form.Projects().FilesPath();
     ::chmod(folder.c_str(), 0555);
     dialogs.fileName = QString::fromStdString(folder + "p.tnd");
-    form.Guarded([&] { form.SaveProjectAs(); });
+    form.Guarded([&] { form.Projects().SaveAs(); });
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front().toStdString(),
               "ui_tests|Unable to write to " + folder + "p.tnd.");
-    EXPECT_EQ(form.FilesPath(), path);
+    EXPECT_EQ(form.Projects().FilesPath(), path);
     EXPECT_EQ(form.windowTitle(), "Расчет ПЭП типа тандем");
 }
 
@@ -184,7 +211,7 @@ TEST_F(ProjectCommandsTest, SettingsKeepThePlaceAndTheFolderFromRunToRun) {
         first.show();
         QTest::qWait(20);
         EXPECT_EQ(first.DrawingArea()->size(), QSize(972, 363));
-        first.SetFilesPath("/some/where/");
+        first.Projects().SetFilesPath("/some/where/");
         first.move(200, 150);
         first.close();
     }
@@ -195,7 +222,7 @@ TEST_F(ProjectCommandsTest, SettingsKeepThePlaceAndTheFolderFromRunToRun) {
         << bytes;
     TTandemForm second(dialogs, settings);
     EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(200, 150));
-    EXPECT_EQ(second.FilesPath(), "/some/where/");
+    EXPECT_EQ(second.Projects().FilesPath(), "/some/where/");
     // Run after run, the window keeps its size.
     second.show();
     QTest::qWait(20);
@@ -240,8 +267,8 @@ TEST_F(ProjectCommandsTest, AWindowPlacedOrSizedBeyondTheScreensStartsInTheCorne
     WriteBytes(settings, "[Main_Form_Position]\r\nWidth=30000\r\nHeight=30000\r\n");
     TTandemForm large(dialogs, settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(large.OuterSize().width(), std::max(screen.width(), 982));
-    EXPECT_LE(large.OuterSize().height(), std::max(screen.height(), 551));
+    EXPECT_EQ(large.Frame().OuterSize().width(), std::max(screen.width(), 982));
+    EXPECT_LE(large.Frame().OuterSize().height(), std::max(screen.height(), 551));
 }
 
 // A project's place goes through the same rule when it is opened.
@@ -249,15 +276,15 @@ TEST_F(ProjectCommandsTest, AProjectPlacedOffEveryScreenOpensInTheCorner) {
     TTandemForm form(dialogs);
     form.show();
     QTest::qWait(20);
-    const QSize designed = form.OuterSize();
+    const QSize designed = form.Frame().OuterSize();
     const std::string project = folder + "far.tnd";
     WriteBytes(project,
                "[Main_Form_Position]\r\nTop=2147483647\r\nLeft=-2147483648\r\n"
                "Width=0\r\nHeight=2147483647\r\n[Project]\r\nCTSpinEdit=2345\r\n");
     dialogs.fileName = QString::fromStdString(project);
-    form.OpenProject();
+    form.Projects().Open();
     EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(10, 10));
-    EXPECT_EQ(form.OuterSize(), designed);
+    EXPECT_EQ(form.Frame().OuterSize(), designed);
     EXPECT_EQ(form.Field(NumericField::CT)->Value(), 2345);
     EXPECT_TRUE(form.isVisible());
 }
@@ -283,10 +310,10 @@ namespace {
 TEST_F(ProjectCommandsTest, TheWindowAndTheCommandLineSaveTheSameBytes) {
     TTandemForm form(dialogs);
     form.move(10, 10);
-    form.SetOuterSize({982, 551});
+    form.Frame().SetOuterSize({982, 551});
     form.Field(NumericField::Angle2)->SetValue(-20);
     form.NaplavkaBox()->setChecked(true);
-    form.SaveProject(folder + "window.tnd");
+    form.Projects().Save(folder + "window.tnd");
     const CliResult cli = RunCli("save --set Angle2=-20 --set Naplavka=1 -o " + folder + "cli.tnd");
     ASSERT_EQ(cli.exitCode, 0) << cli.err;
     EXPECT_EQ(ReadBytes(folder + "window.tnd"), ReadBytes(folder + "cli.tnd"));

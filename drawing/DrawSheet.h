@@ -1,0 +1,22 @@
+#pragma once
+// Everything the sheet shows, put together in one place: the scheme, then
+// each layer asked for over it. The window, the picture and vector files and
+// the command line all draw through it, so a new layer is added once.
+
+#include <string_view>
+
+#include "DesignSource.h"
+#include "Surface.h"
+
+namespace tandem {
+
+// The layers drawn over the scheme; none at first.
+struct SheetLayers {
+    bool crossingMarks = false;
+    friend bool operator==(const SheetLayers&, const SheetLayers&) = default;
+};
+
+void DrawSheet(Surface& surface, DesignSource& source, const SheetLayers& layers,
+               std::string_view decimalSeparator);
+
+}  // namespace tandem

@@ -1,0 +1,21 @@
+#pragma once
+// A file replaced whole or not at all. The new contents are written to a
+// temporary file beside the old one, flushed to the disk and put in its place
+// in one step, so a failed or interrupted write leaves the old file exactly
+// as it was. Temporary files that a killed write left behind are removed by
+// the next write of the same file.
+
+#include <functional>
+#include <string>
+
+namespace tandem {
+
+// Calls `write` with the new file's descriptor and the path of the file it
+// replaces (empty when there is none yet); `write` returns whether all went
+// out. The new file keeps the old one's permissions. A file or folder that
+// may not be written, or any failure, throws FileError("Unable to write to
+// <path>"), and nothing has changed.
+void ReplaceWholeFile(const std::string& path,
+                      const std::function<bool(int fd, const std::string& old)>& write);
+
+}  // namespace tandem

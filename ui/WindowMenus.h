@@ -1,0 +1,53 @@
+#pragma once
+// The window's menus and the drawing area's popup menu, made from rows of
+// (object name, caption, command). Choosing an item hands its command to
+// the window; the two switches (the results panel, the crossing marks) hand
+// over their new state. The menus hold no behaviour of their own.
+
+#include <QObject>
+#include <array>
+#include <cstddef>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tandem {
+
+enum class MenuCommand {
+    OpenProject,
+    SaveProjectAs,
+    SetUpPrinter,
+    PrintSheet,
+    Exit,
+    ShowResults,
+    MarkCrossings,
+    About,
+    CopyPicture,
+    SavePicture,
+    ExportDrawing,
+};
+
+inline constexpr std::size_t kMenuCommandCount = 11;
+
+class WindowMenus final : public QObject {
+    Q_OBJECT
+  public:
+    using Run = std::function<void(MenuCommand)>;
+    using Switch = std::function<void(MenuCommand, bool)>;
+
+    // Fills `bar`, and gives `area` the popup on a right click.
+    WindowMenus(QMenuBar& bar, QWidget& area, Run run, Switch toggle);
+
+    QMenu* Popup() const { return m_popup; }
+    // The item of a command; a switch's state is its checked state.
+    QAction* Action(MenuCommand command) const;
+
+  private:
+    QMenu* m_popup = nullptr;
+    std::array<QAction*, kMenuCommandCount> m_actions{};
+};
+
+}  // namespace tandem
