@@ -207,7 +207,7 @@ void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
         m_cachedBytes += BytesOf(*found);
     }
     TextCell& cell = found->second;
-    const QColor ink = ToQColor(DisplayColor(m_font.color));
+    const QColor ink = ToQColor(ColorOfColorValue(m_font.color));
     const bool decorated = m_font.underline || m_font.strikeOut;
     if (!decorated && part.Width() * part.Height() > kMaxCellPixels) {
         // A large text goes straight onto the image: its glyphs are kept,

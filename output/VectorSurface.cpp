@@ -140,7 +140,7 @@ void VectorSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     const double top = static_cast<double>(y);
     m_painter.fillRect(QRectF(left, top, width, height), ToQColor(m_brush));
     m_painter.setFont(m_qFont);
-    m_painter.setPen(ToQColor(DisplayColor(m_font.color)));
+    m_painter.setPen(ToQColor(ColorOfColorValue(m_font.color)));
     m_painter.drawText(QPointF(left, top + metrics.ascent()), text);
 }
 
