@@ -9,6 +9,7 @@
 #include "FontSubstitutes.h"
 #include "LineSteps.h"
 #include "LineWriter.h"
+#include "QtColor.h"
 
 namespace tandem {
 
@@ -19,7 +20,6 @@ constexpr std::size_t kMaxTextCells = 2000;
 constexpr std::size_t kMaxCachedBytes = std::size_t{4} << 20;
 // A text showing more than this many pixels is not kept as a cell.
 constexpr int64_t kMaxCellPixels = 16384;
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -59,7 +59,7 @@ Rect RasterSurface::PaintBox() const {
 void RasterSurface::FillRect(const Rect& rect) {
     Flush();
     const Rect r = Intersect(rect, PaintBox());
-    const QRgb color = qRgb(m_brush.r, m_brush.g, m_brush.b);
+    const QRgb color = ToQRgb(m_brush);
     if (m_batches > 0) {
         m_heldFill.emplace(r, color);
     } else {
@@ -84,8 +84,7 @@ void RasterSurface::LineTo(int64_t x, int64_t y) {
     if (m_batches > 0 && m_pen.style == PenStyle::Solid && !steps.Empty() &&
         steps.X(0) == steps.X(last)) {
         m_heldColumns.push_back({steps.X(0), std::min(steps.Y(0), steps.Y(last)),
-                                 std::max(steps.Y(0), steps.Y(last)),
-                                 qRgb(m_pen.color.r, m_pen.color.g, m_pen.color.b)});
+                                 std::max(steps.Y(0), steps.Y(last)), ToQRgb(m_pen.color)});
     } else {
         Flush();
         LineWriter(m_image, PaintBox()).Draw(steps, m_pen, m_brush);
@@ -150,7 +149,7 @@ void RasterSurface::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
     // The outline goes on top of the fill: neither waits.
-    Fill(Intersect({x1, y1, x2, y2}, PaintBox()), qRgb(m_brush.r, m_brush.g, m_brush.b));
+    Fill(Intersect({x1, y1, x2, y2}, PaintBox()), ToQRgb(m_brush));
     // The outline stays inside the right and bottom edges.
     LineWriter lines(m_image, PaintBox());
     const Pen pen{m_pen.color, PenStyle::Solid};
@@ -213,7 +212,7 @@ void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
         // A large text goes straight onto the image: its glyphs are kept,
         // and copying a cell would cost as much as laying them again.
         cell.image = QImage();
-        Fill(visible, qRgb(m_brush.r, m_brush.g, m_brush.b));
+        Fill(visible, ToQRgb(m_brush));
         m_glyphs.Draw(cell.layout, m_image,
                       QRect(static_cast<int>(visible.left), static_cast<int>(visible.top),
                             static_cast<int>(visible.Width()), static_cast<int>(visible.Height())),

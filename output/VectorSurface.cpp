@@ -12,14 +12,9 @@
 #include "FontSubstitutes.h"
 #include "LineSteps.h"
 #include "LineWriter.h"
+#include "QtColor.h"
 
 namespace tandem {
-
-namespace {
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
-}  // namespace
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "FontColors.h"
+#include "QtColor.h"
 
 namespace tandem {
 
@@ -68,13 +69,13 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
     const Color shade = ColorOfColorValue(font.color);
     for (const auto& [name, color] : kFontColors) {
         QPixmap swatch(14, 14);
-        swatch.fill(QColor(color.r, color.g, color.b));
+        swatch.fill(ToQColor(color));
         colors->addItem(QIcon(swatch), QString::fromUtf8(name));
         if (color == shade && current < 0) current = colors->count() - 1;
     }
     if (current < 0) {
         QPixmap swatch(14, 14);
-        swatch.fill(QColor(shade.r, shade.g, shade.b));
+        swatch.fill(ToQColor(shade));
         colors->addItem(QIcon(swatch), "Другой");
         current = colors->count() - 1;
     }
