@@ -15,14 +15,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tandem {
+#include "ColorValue.h"
 
-struct Color {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    friend bool operator==(const Color&, const Color&) = default;
-};
+namespace tandem {
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kAqua{0, 255, 255};

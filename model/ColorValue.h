@@ -1,7 +1,8 @@
 #pragma once
-// Colours as the project file stores them: a 32-bit value with red in the
-// low byte, then green, then blue; or, with the top bit set, the number of a
-// system colour, which is shown in that colour's usual shade.
+// A colour as every part of the program draws it, and as the project file
+// stores it: a 32-bit value with red in the low byte, then green, then blue;
+// or, with the top bit set, the number of a system colour, which is shown in
+// that colour's usual shade.
 
 #include <array>
 #include <cstdint>
@@ -11,19 +12,20 @@ namespace tandem {
 // The system colour "window text", the sheet font's colour at every start.
 inline constexpr int32_t kClWindowText = static_cast<int32_t>(0x80000008u);
 
-struct Rgb {
-    uint8_t r;
-    uint8_t g;
-    uint8_t b;
+struct Color {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
 };
 
-inline constexpr int32_t ColorValueOf(Rgb c) {
+inline constexpr int32_t ColorValueOf(Color c) {
     return static_cast<int32_t>(c.r | (c.g << 8) | (c.b << 16));
 }
 
-inline Rgb RgbOfColorValue(int32_t value) {
+inline Color ColorOfColorValue(int32_t value) {
     // The usual shades of the system colours, by number.
-    static constexpr std::array<Rgb, 31> kSystem{{
+    static constexpr std::array<Color, 31> kSystem{{
         {212, 208, 200}, {58, 110, 165},  {10, 36, 106},   {128, 128, 128}, {212, 208, 200},
         {255, 255, 255}, {0, 0, 0},       {0, 0, 0},       {0, 0, 0},       {255, 255, 255},
         {212, 208, 200}, {212, 208, 200}, {128, 128, 128}, {10, 36, 106},   {255, 255, 255},
@@ -35,7 +37,7 @@ inline Rgb RgbOfColorValue(int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
     if (bits & 0x80000000u) {
         const uint32_t index = bits & 0xFFFFFFu;
-        return index < kSystem.size() ? kSystem[index] : Rgb{0, 0, 0};
+        return index < kSystem.size() ? kSystem[index] : Color{0, 0, 0};
     }
     return {static_cast<uint8_t>(bits & 0xFF), static_cast<uint8_t>((bits >> 8) & 0xFF),
             static_cast<uint8_t>((bits >> 16) & 0xFF)};

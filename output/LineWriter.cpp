@@ -4,6 +4,7 @@
 #include <span>
 
 #include "LineSteps.h"
+#include "QtColor.h"
 
 namespace tandem {
 
@@ -12,8 +13,6 @@ namespace {
 // Runs of on and off pixels, starting with "on".
 constexpr int kDot[] = {3, 3};
 constexpr int kDashDot[] = {9, 6, 3, 6};
-
-QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void LineWriter::Draw(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Pen&
 void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
     if (steps.Empty()) return;
 
-    const QRgb on = ToRgb(pen.color);
+    const QRgb on = ToQRgb(pen.color);
     uchar* const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     // Inside the box, both coordinates fit in an int.
@@ -61,7 +60,7 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
         return;
     }
 
-    const QRgb off = ToRgb(gap);
+    const QRgb off = ToQRgb(gap);
     uint64_t period = 0;
     for (const int run : pattern) period += static_cast<uint64_t>(run);
     // The pattern's phase counts from the line's start, clipped or not.

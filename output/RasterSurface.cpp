@@ -5,10 +5,17 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "FontSubstitutes.h"
+#include "GlyphText.h"
 #include "LineSteps.h"
 #include "LineWriter.h"
+#include "QtColor.h"
 
 namespace tandem {
 
@@ -19,7 +26,6 @@ constexpr std::size_t kMaxTextCells = 2000;
 constexpr std::size_t kMaxCachedBytes = std::size_t{4} << 20;
 // A text showing more than this many pixels is not kept as a cell.
 constexpr int64_t kMaxCellPixels = 16384;
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -29,10 +35,62 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 }  // namespace
 
-RasterSurface::RasterSurface(QImage& image) : m_image(image) { ResetClip(); }
+struct RasterSurface::Impl {
+    struct TextMetrics {
+        QFont font;
+        int ascent;
+        int height;
+    };
+    // A text's rendered part: `part` of its cell, relative to its top-left.
+    struct TextCell {
+        GlyphText::Layout layout;
+        Rect part;
+        QImage image;
+    };
+
+    struct Column {
+        int64_t x;
+        int64_t top;  // both rows painted
+        int64_t bottom;
+        QRgb color;
+    };
+
+    explicit Impl(QImage& image) : m_image(image) { ResetClip(); }
+
+    static std::size_t BytesOf(const std::pair<const std::string, TextCell>& cell);
+    void ResetClip();
+    void SetFont(const SheetFont& font);
+    Rect PaintBox() const;  // the clip rectangle within the image
+    const TextMetrics& Metrics();
+    QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
+    // Writes what a batch holds back.
+    void Flush();
+    void Fill(const Rect& r, QRgb color);  // `r` within the image
+    void FillRect(const Rect& rect);
+    void LineTo(int64_t x, int64_t y);
+    void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    void TextOut(int64_t x, int64_t y, std::string_view utf8);
+
+    QImage& m_image;
+    Rect m_clip;
+    SheetFont m_font;
+    Pen m_pen;
+    Color m_brush = kWhite;
+    int64_t m_x = 0;
+    int64_t m_y = 0;
+    std::optional<TextMetrics> m_metrics;
+    GlyphText m_glyphs;
+    std::unordered_map<std::string, TextCell> m_textCells;
+    std::size_t m_cachedBytes = 0;
+    int m_batches = 0;
+    std::optional<std::pair<Rect, QRgb>> m_heldFill;
+    std::vector<Column> m_heldColumns;
+    uchar* m_bits = nullptr;  // the image's pixels while painting
+    qsizetype m_stride = 0;
+};
 
 // What a cell costs: its pixels, its name, its glyphs' places and its record.
-std::size_t RasterSurface::BytesOf(const std::pair<const std::string, TextCell>& cell) {
+std::size_t RasterSurface::Impl::BytesOf(const std::pair<const std::string, TextCell>& cell) {
     std::size_t glyphs = 0;
     for (const QGlyphRun& run : cell.second.layout.runs) {
         glyphs += static_cast<std::size_t>(run.glyphIndexes().size()) *
@@ -42,9 +100,9 @@ std::size_t RasterSurface::BytesOf(const std::pair<const std::string, TextCell>&
            sizeof(TextCell);
 }
 
-void RasterSurface::ResetClip() { m_clip = {0, 0, m_image.width(), m_image.height()}; }
+void RasterSurface::Impl::ResetClip() { m_clip = {0, 0, m_image.width(), m_image.height()}; }
 
-void RasterSurface::SetFont(const SheetFont& font) {
+void RasterSurface::Impl::SetFont(const SheetFont& font) {
     if (font == m_font) return;
     m_font = font;
     m_textCells.clear();
@@ -52,14 +110,14 @@ void RasterSurface::SetFont(const SheetFont& font) {
     m_metrics.reset();
 }
 
-Rect RasterSurface::PaintBox() const {
+Rect RasterSurface::Impl::PaintBox() const {
     return Intersect(m_clip, {0, 0, m_image.width(), m_image.height()});
 }
 
-void RasterSurface::FillRect(const Rect& rect) {
+void RasterSurface::Impl::FillRect(const Rect& rect) {
     Flush();
     const Rect r = Intersect(rect, PaintBox());
-    const QRgb color = qRgb(m_brush.r, m_brush.g, m_brush.b);
+    const QRgb color = ToQRgb(m_brush);
     if (m_batches > 0) {
         m_heldFill.emplace(r, color);
     } else {
@@ -67,25 +125,19 @@ void RasterSurface::FillRect(const Rect& rect) {
     }
 }
 
-void RasterSurface::Fill(const Rect& r, QRgb color) {
+void RasterSurface::Impl::Fill(const Rect& r, QRgb color) {
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
     for (int64_t y = r.top; y < r.bottom; ++y) std::fill(Row(y) + r.left, Row(y) + r.right, color);
 }
 
-void RasterSurface::MoveTo(int64_t x, int64_t y) {
-    m_x = x;
-    m_y = y;
-}
-
-void RasterSurface::LineTo(int64_t x, int64_t y) {
+void RasterSurface::Impl::LineTo(int64_t x, int64_t y) {
     const LineSteps steps(m_x, m_y, x, y, PaintBox());
     const uint64_t last = steps.Empty() ? 0 : steps.Count() - 1;
     if (m_batches > 0 && m_pen.style == PenStyle::Solid && !steps.Empty() &&
         steps.X(0) == steps.X(last)) {
         m_heldColumns.push_back({steps.X(0), std::min(steps.Y(0), steps.Y(last)),
-                                 std::max(steps.Y(0), steps.Y(last)),
-                                 qRgb(m_pen.color.r, m_pen.color.g, m_pen.color.b)});
+                                 std::max(steps.Y(0), steps.Y(last)), ToQRgb(m_pen.color)});
     } else {
         Flush();
         LineWriter(m_image, PaintBox()).Draw(steps, m_pen, m_brush);
@@ -94,7 +146,7 @@ void RasterSurface::LineTo(int64_t x, int64_t y) {
     m_y = y;
 }
 
-void RasterSurface::Flush() {
+void RasterSurface::Impl::Flush() {
     if (!m_heldFill && m_heldColumns.empty()) return;
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
@@ -144,13 +196,13 @@ void RasterSurface::Flush() {
     m_heldColumns.clear();
 }
 
-void RasterSurface::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+void RasterSurface::Impl::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     Flush();
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
     // The outline goes on top of the fill: neither waits.
-    Fill(Intersect({x1, y1, x2, y2}, PaintBox()), qRgb(m_brush.r, m_brush.g, m_brush.b));
+    Fill(Intersect({x1, y1, x2, y2}, PaintBox()), ToQRgb(m_brush));
     // The outline stays inside the right and bottom edges.
     LineWriter lines(m_image, PaintBox());
     const Pen pen{m_pen.color, PenStyle::Solid};
@@ -160,7 +212,7 @@ void RasterSurface::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     lines.Draw(x1, y2 - 1, x1, y1, pen, m_brush);
 }
 
-const RasterSurface::TextMetrics& RasterSurface::Metrics() {
+const RasterSurface::Impl::TextMetrics& RasterSurface::Impl::Metrics() {
     if (!m_metrics) {
         const QFont font = SheetQFont(m_font);
         const QFontMetrics metrics(font);
@@ -170,7 +222,7 @@ const RasterSurface::TextMetrics& RasterSurface::Metrics() {
     return *m_metrics;
 }
 
-void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
+void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     if (utf8.empty()) return;
     const Rect box = PaintBox();
     const TextMetrics& metrics = Metrics();
@@ -207,13 +259,13 @@ void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
         m_cachedBytes += BytesOf(*found);
     }
     TextCell& cell = found->second;
-    const QColor ink = ToQColor(DisplayColor(m_font.color));
+    const QColor ink = ToQColor(ColorOfColorValue(m_font.color));
     const bool decorated = m_font.underline || m_font.strikeOut;
     if (!decorated && part.Width() * part.Height() > kMaxCellPixels) {
         // A large text goes straight onto the image: its glyphs are kept,
         // and copying a cell would cost as much as laying them again.
         cell.image = QImage();
-        Fill(visible, qRgb(m_brush.r, m_brush.g, m_brush.b));
+        Fill(visible, ToQRgb(m_brush));
         m_glyphs.Draw(cell.layout, m_image,
                       QRect(static_cast<int>(visible.left), static_cast<int>(visible.top),
                             static_cast<int>(visible.Width()), static_cast<int>(visible.Height())),
@@ -263,6 +315,57 @@ void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
             m_cachedBytes = 0;
         }
     }
+}
+
+RasterSurface::RasterSurface(QImage& image) : m_impl(std::make_unique<Impl>(image)) {}
+
+RasterSurface::~RasterSurface() = default;
+
+void RasterSurface::BeginBatch() { ++m_impl->m_batches; }
+
+void RasterSurface::EndBatch() {
+    if (--m_impl->m_batches == 0) m_impl->Flush();
+}
+
+std::size_t RasterSurface::CachedBytes() const {
+    return m_impl->m_cachedBytes + m_impl->m_glyphs.Bytes();
+}
+
+void RasterSurface::SetFont(const SheetFont& font) { m_impl->SetFont(font); }
+
+const SheetFont& RasterSurface::GetFont() const { return m_impl->m_font; }
+
+void RasterSurface::SetClipRect(const Rect& clip) { m_impl->m_clip = clip; }
+
+void RasterSurface::ResetClip() { m_impl->ResetClip(); }
+
+Rect RasterSurface::ClipRect() const { return m_impl->m_clip; }
+
+int RasterSurface::AreaWidth() const { return m_impl->m_image.width(); }
+
+int RasterSurface::AreaHeight() const { return m_impl->m_image.height(); }
+
+FontMetrics RasterSurface::Font() const { return {m_impl->m_font.size, m_impl->m_font.height}; }
+
+void RasterSurface::SetPen(const Pen& pen) { m_impl->m_pen = pen; }
+
+void RasterSurface::SetBrush(const Color& color) { m_impl->m_brush = color; }
+
+void RasterSurface::FillRect(const Rect& rect) { m_impl->FillRect(rect); }
+
+void RasterSurface::MoveTo(int64_t x, int64_t y) {
+    m_impl->m_x = x;
+    m_impl->m_y = y;
+}
+
+void RasterSurface::LineTo(int64_t x, int64_t y) { m_impl->LineTo(x, y); }
+
+void RasterSurface::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    m_impl->Rectangle(x1, y1, x2, y2);
+}
+
+void RasterSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
+    m_impl->TextOut(x, y, utf8);
 }
 
 }  // namespace tandem

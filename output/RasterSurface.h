@@ -12,15 +12,12 @@
 // row, when anything else is drawn or the batch ends: the same pixels, in one
 // pass over the image instead of one pass per line.
 
-#include <QFont>
 #include <QImage>
-#include <optional>
-#include <string>
-#include <unordered_map>
-#include <utility>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
-#include "GlyphText.h"
 #include "SheetFont.h"
 #include "Surface.h"
 
@@ -30,15 +27,16 @@ class RasterSurface final : public Surface {
   public:
     // Draws on `image`, which must outlive the surface and stay RGB32.
     explicit RasterSurface(QImage& image);
+    ~RasterSurface() override;
+    RasterSurface(const RasterSurface&) = delete;
+    RasterSurface& operator=(const RasterSurface&) = delete;
 
     // While one lives, fills and vertical lines may be held back; all is
     // written when the last one ends.
     class Batch {
       public:
-        explicit Batch(RasterSurface& surface) : m_surface(surface) { ++m_surface.m_batches; }
-        ~Batch() {
-            if (--m_surface.m_batches == 0) m_surface.Flush();
-        }
+        explicit Batch(RasterSurface& surface) : m_surface(surface) { m_surface.BeginBatch(); }
+        ~Batch() { m_surface.EndBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
@@ -47,21 +45,21 @@ class RasterSurface final : public Surface {
     };
 
     // The bytes the text cells and glyphs hold, which stay under a few MB.
-    std::size_t CachedBytes() const { return m_cachedBytes + m_glyphs.Bytes(); }
+    std::size_t CachedBytes() const;
 
     void SetFont(const SheetFont& font);
-    const SheetFont& GetFont() const { return m_font; }
-    void SetClipRect(const Rect& clip) { m_clip = clip; }
+    const SheetFont& GetFont() const;
+    void SetClipRect(const Rect& clip);
     // After the image was replaced or resized: the whole image again.
     void ResetClip();
 
-    Rect ClipRect() const override { return m_clip; }
-    int AreaWidth() const override { return m_image.width(); }
-    int AreaHeight() const override { return m_image.height(); }
-    FontMetrics Font() const override { return {m_font.size, m_font.height}; }
+    Rect ClipRect() const override;
+    int AreaWidth() const override;
+    int AreaHeight() const override;
+    FontMetrics Font() const override;
 
-    void SetPen(const Pen& pen) override { m_pen = pen; }
-    void SetBrush(const Color& color) override { m_brush = color; }
+    void SetPen(const Pen& pen) override;
+    void SetBrush(const Color& color) override;
 
     void FillRect(const Rect& rect) override;
     void MoveTo(int64_t x, int64_t y) override;
@@ -70,49 +68,14 @@ class RasterSurface final : public Surface {
     void TextOut(int64_t x, int64_t y, std::string_view utf8) override;
 
   private:
-    struct TextMetrics {
-        QFont font;
-        int ascent;
-        int height;
-    };
-    // A text's rendered part: `part` of its cell, relative to its top-left.
-    struct TextCell {
-        GlyphText::Layout layout;
-        Rect part;
-        QImage image;
-    };
+    // The text cells, glyphs and held lines, out of this header so that its
+    // includers compile without the font and glyph headers they need.
+    struct Impl;
 
-    struct Column {
-        int64_t x;
-        int64_t top;  // both rows painted
-        int64_t bottom;
-        QRgb color;
-    };
+    void BeginBatch();
+    void EndBatch();
 
-    static std::size_t BytesOf(const std::pair<const std::string, TextCell>& cell);
-    Rect PaintBox() const;  // the clip rectangle within the image
-    const TextMetrics& Metrics();
-    QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
-    // Writes what a batch holds back.
-    void Flush();
-    void Fill(const Rect& r, QRgb color);  // `r` within the image
-
-    QImage& m_image;
-    Rect m_clip;
-    SheetFont m_font;
-    Pen m_pen;
-    Color m_brush = kWhite;
-    int64_t m_x = 0;
-    int64_t m_y = 0;
-    std::optional<TextMetrics> m_metrics;
-    GlyphText m_glyphs;
-    std::unordered_map<std::string, TextCell> m_textCells;
-    std::size_t m_cachedBytes = 0;
-    int m_batches = 0;
-    std::optional<std::pair<Rect, QRgb>> m_heldFill;
-    std::vector<Column> m_heldColumns;
-    uchar* m_bits = nullptr;  // the image's pixels while painting
-    qsizetype m_stride = 0;
+    std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace tandem

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "ColorValue.h"
-#include "Surface.h"
 
 namespace tandem {
 
@@ -23,11 +22,6 @@ struct SheetFont {
     bool strikeOut = false;
     friend bool operator==(const SheetFont&, const SheetFont&) = default;
 };
-
-inline Color DisplayColor(int32_t value) {
-    const Rgb c = RgbOfColorValue(value);
-    return {c.r, c.g, c.b};
-}
 
 // The pixel height of a font chosen by point size at 96 pixels per inch.
 inline int HeightForPointSize(int points) {

@@ -12,14 +12,9 @@
 #include "FontSubstitutes.h"
 #include "LineSteps.h"
 #include "LineWriter.h"
+#include "QtColor.h"
 
 namespace tandem {
-
-namespace {
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
-}  // namespace
 
 namespace {
 
@@ -140,7 +135,7 @@ void VectorSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     const double top = static_cast<double>(y);
     m_painter.fillRect(QRectF(left, top, width, height), ToQColor(m_brush));
     m_painter.setFont(m_qFont);
-    m_painter.setPen(ToQColor(DisplayColor(m_font.color)));
+    m_painter.setPen(ToQColor(ColorOfColorValue(m_font.color)));
     m_painter.drawText(QPointF(left, top + metrics.ascent()), text);
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "FontColors.h"
+#include "QtColor.h"
 
 namespace tandem {
 
@@ -65,16 +66,16 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
     auto* colors = new QComboBox(&dialog);
     colors->setObjectName("ColorList");
     int current = -1;
-    const Color shade = DisplayColor(font.color);
+    const Color shade = ColorOfColorValue(font.color);
     for (const auto& [name, color] : kFontColors) {
         QPixmap swatch(14, 14);
-        swatch.fill(QColor(color.r, color.g, color.b));
+        swatch.fill(ToQColor(color));
         colors->addItem(QIcon(swatch), QString::fromUtf8(name));
         if (color == shade && current < 0) current = colors->count() - 1;
     }
     if (current < 0) {
         QPixmap swatch(14, 14);
-        swatch.fill(QColor(shade.r, shade.g, shade.b));
+        swatch.fill(ToQColor(shade));
         colors->addItem(QIcon(swatch), "Другой");
         current = colors->count() - 1;
     }
@@ -82,8 +83,7 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
     const auto chosenColor = [&] {
         const int i = colors->currentIndex();
         if (i >= static_cast<int>(kFontColors.size())) return font.color;
-        const Color c = kFontColors[static_cast<std::size_t>(i)].color;
-        return ColorValueOf({c.r, c.g, c.b});
+        return ColorValueOf(kFontColors[static_cast<std::size_t>(i)].color);
     };
     // The colour list joins the effects, below strike-out and underline.
     QLayout* effects = nullptr;
