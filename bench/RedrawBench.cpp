@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 
 #include "DesignTexts.h"
-#include "DrawScheme.h"
+#include "DrawSheet.h"
 #include "FontSubstitutes.h"
 #include "RasterSurface.h"
 
@@ -34,7 +34,7 @@ SheetFont FontOf(int points) {
 // One redraw as the window makes it.
 void Draw(RasterSurface& surface, DesignTexts& design) {
     const RasterSurface::Batch batch(surface);
-    DrawScheme(surface, design, ".");
+    DrawSheet(surface, design, {}, ".");
 }
 
 // The window keeps its surface from one redraw to the next; so does this.

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "DesignTexts.h"
-#include "DrawCrossingMarks.h"
-#include "DrawScheme.h"
+#include "DrawSheet.h"
 #include "FuzzGui.h"
 #include "RasterSurface.h"
 #include "RecordingSurface.h"
@@ -39,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     design.SetPEPName(input.ConsumeRandomLengthString(64));
     const std::string separator = input.ConsumeRandomLengthString(4);
 
+    const SheetLayers marks{true};
     RecordingSurface recording(width, height, font);
     if (clipped) recording.SetClipRect(clip);
-    DrawScheme(recording, design, separator);
-    DrawCrossingMarks(recording, design.ReadDesign(), separator);
+    DrawSheet(recording, design, marks, separator);
 
     if (width <= 200 && height <= 200) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -52,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sheetFont.height = font.height;
         raster.SetFont(sheetFont);
         if (clipped) raster.SetClipRect(clip);
-        DrawScheme(raster, design, separator);
-        DrawCrossingMarks(raster, design.ReadDesign(), separator);
+        DrawSheet(raster, design, marks, separator);
     }
     return 0;
 }
