@@ -91,9 +91,8 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
     layout->addWidget(m_paintBox, 1);
     layout->addWidget(bottom);
 
-    m_menus = new WindowMenus(
-        *menuBar(), *m_paintBox, [this](MenuCommand command) { Run(command); },
-        [this](MenuCommand command, bool on) { Switch(command, on); });
+    m_menus = new WindowMenus(*menuBar(), *m_paintBox,
+                              [this](MenuCommand command, bool on) { Run(command, on); });
     connect(m_results, &ResultsPanel::closed, this,
             [this] { m_menus->Action(MenuCommand::ShowResults)->setChecked(false); });
     const auto redraw = [this] { Guarded([this] { Redraw(); }); };
@@ -122,7 +121,7 @@ SpinEdit* TTandemForm::Field(NumericField field) const { return m_panels->Field(
 QCheckBox* TTandemForm::NaplavkaBox() const { return m_panels->NaplavkaBox(); }
 QLineEdit* TTandemForm::NameEdit() const { return m_panels->NameEdit(); }
 
-void TTandemForm::Run(MenuCommand command) {
+void TTandemForm::Run(MenuCommand command, bool on) {
     Guarded([&] {
         switch (command) {
             case MenuCommand::OpenProject:
@@ -140,6 +139,12 @@ void TTandemForm::Run(MenuCommand command) {
             case MenuCommand::Exit:
                 close();
                 break;
+            case MenuCommand::ShowResults:
+                ShowResults(on);
+                break;
+            case MenuCommand::MarkCrossings:
+                MarkCrossings(on);
+                break;
             case MenuCommand::About:
                 ShowAbout();
                 break;
@@ -151,32 +156,6 @@ void TTandemForm::Run(MenuCommand command) {
                 break;
             case MenuCommand::ExportDrawing:
                 m_sheet->ExportDrawing();
-                break;
-            case MenuCommand::ShowResults:
-            case MenuCommand::MarkCrossings:
-                break;
-        }
-    });
-}
-
-void TTandemForm::Switch(MenuCommand command, bool on) {
-    Guarded([&] {
-        switch (command) {
-            case MenuCommand::ShowResults:
-                ShowResults(on);
-                break;
-            case MenuCommand::MarkCrossings:
-                MarkCrossings(on);
-                break;
-            case MenuCommand::OpenProject:
-            case MenuCommand::SaveProjectAs:
-            case MenuCommand::SetUpPrinter:
-            case MenuCommand::PrintSheet:
-            case MenuCommand::Exit:
-            case MenuCommand::About:
-            case MenuCommand::CopyPicture:
-            case MenuCommand::SavePicture:
-            case MenuCommand::ExportDrawing:
                 break;
         }
     });

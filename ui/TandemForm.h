@@ -75,8 +75,7 @@ class TTandemForm final : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    void Run(MenuCommand command);
-    void Switch(MenuCommand command, bool on);
+    void Run(MenuCommand command, bool on);
     void LoadSettings();
     void SaveSettings();
 

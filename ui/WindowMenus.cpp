@@ -64,7 +64,7 @@ constexpr ItemRow kItems[] = {
 
 }  // namespace
 
-WindowMenus::WindowMenus(QMenuBar& bar, QWidget& area, Run run, Switch toggle) : QObject(&bar) {
+WindowMenus::WindowMenus(QMenuBar& bar, QWidget& area, Run run) : QObject(&bar) {
     std::array<QMenu*, 4> menus{};
     for (const auto& [menu, row] : kMenus) {
         QMenu* made = bar.addMenu(QString::fromUtf8(row.caption));
@@ -96,13 +96,13 @@ WindowMenus::WindowMenus(QMenuBar& bar, QWidget& area, Run run, Switch toggle) :
                 break;
             case ItemKind::Command:
                 m_actions[static_cast<std::size_t>(command)] = action;
-                connect(action, &QAction::triggered, this, [run, command] { run(command); });
+                connect(action, &QAction::triggered, this, [run, command] { run(command, false); });
                 break;
             case ItemKind::Switch:
                 m_actions[static_cast<std::size_t>(command)] = action;
                 action->setCheckable(true);
                 connect(action, &QAction::toggled, this,
-                        [toggle, command](bool on) { toggle(command, on); });
+                        [run, command](bool on) { run(command, on); });
                 break;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The window's menus and the drawing area's popup menu, made from rows of
 // (object name, caption, command). Choosing an item hands its command to
-// the window; the two switches (the results panel, the crossing marks) hand
-// over their new state. The menus hold no behaviour of their own.
+// the window, with the new state of a switch (the results panel, the
+// crossing marks). The menus hold no behaviour of their own.
 
 #include <QObject>
 #include <array>
@@ -35,11 +35,11 @@ inline constexpr std::size_t kMenuCommandCount = 11;
 class WindowMenus final : public QObject {
     Q_OBJECT
   public:
-    using Run = std::function<void(MenuCommand)>;
-    using Switch = std::function<void(MenuCommand, bool)>;
+    // `on`: a switch's new state; false for every other command.
+    using Run = std::function<void(MenuCommand command, bool on)>;
 
     // Fills `bar`, and gives `area` the popup on a right click.
-    WindowMenus(QMenuBar& bar, QWidget& area, Run run, Switch toggle);
+    WindowMenus(QMenuBar& bar, QWidget& area, Run run);
 
     QMenu* Popup() const { return m_popup; }
     // The item of a command; a switch's state is its checked state.
