@@ -14,10 +14,13 @@ FUZZ_SECONDS ?= 30
 # `make package` builds a .deb with CPack, whose library dependencies
 # dpkg-shlibdeps finds.
 PACKAGE_PACKAGES := dpkg-dev file
+# `make format` rewrites every tracked and new C++ file after .clang-format.
+FORMAT_PACKAGES := clang-format
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps fuzz-deps package-deps build build-asan run test bench fuzz package format clean
+.PHONY: all deps fuzz-deps package-deps format-deps build build-asan run test bench fuzz package \
+        format clean
 
 all: build
 
@@ -41,6 +44,9 @@ fuzz-deps: deps
 
 package-deps: deps
 	$(call install-missing,$(PACKAGE_PACKAGES))
+
+format-deps:
+	$(call install-missing,$(FORMAT_PACKAGES))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDEM_WERROR=ON
@@ -101,7 +107,7 @@ fuzz: fuzz-deps
 	  fi; \
 	done
 
-format:
+format: format-deps
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -r clang-format -i
 
 clean:

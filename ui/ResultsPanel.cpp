@@ -5,8 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "TandemReport.h"
@@ -76,7 +80,27 @@ void ResultsPanel::Refresh() {
          TandemReport(ComputeTandemResults(m_source.ReadDesign(), depth), m_separator)) {
         html += RowHtml(row);
     }
+    // Most keystrokes in the design leave the results as they were.
+    if (html == m_html) return;
+    m_html = html;
+    // setHtml puts the view back at the top and drops the selection, which
+    // would happen at every keystroke while the reader is in the middle of
+    // the text or copying from it.
+    QScrollBar* vertical = m_text->verticalScrollBar();
+    QScrollBar* horizontal = m_text->horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    // Plain numbers: a cursor would follow its document through setHtml.
+    const int anchor = m_text->textCursor().anchor();
+    const int position = m_text->textCursor().position();
     m_text->setHtml(html);
+    QTextCursor cursor(m_text->document());
+    const int end = m_text->document()->characterCount() - 1;
+    cursor.setPosition(std::min(anchor, end));
+    cursor.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+    m_text->setTextCursor(cursor);
+    vertical->setValue(top);
+    horizontal->setValue(left);
 }
 
 void ResultsPanel::showEvent(QShowEvent* event) {

@@ -25,6 +25,7 @@ class ResultsPanel final : public QWidget {
 
     void SetDecimalSeparator(const QString& separator);
     // Shows the results of the design as it is now; nothing while closed.
+    // The reader's place in the text and their selection stay where they were.
     void Refresh();
 
     QLineEdit* DepthEdit() const { return m_depth; }
@@ -44,6 +45,7 @@ class ResultsPanel final : public QWidget {
     DesignSource& m_source;
     QLineEdit* m_depth = nullptr;
     QTextEdit* m_text = nullptr;
+    QString m_html;  // as last given to m_text, which hands back its own rewrite
     std::string m_separator = ".";
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DrawScheme.h"
+#include "TestRowName.h"
 #include "TraceHelpers.h"
 
 namespace tandem {
@@ -132,6 +133,7 @@ TEST(DrawScheme, FrequencyZeroIsSetToOneHundredAndTheNestedRedrawIsHarmless) {
 }
 
 struct DegenerateCase {
+    const char* what;
     const char* field;
     const char* text;
     bool grid;
@@ -157,18 +159,20 @@ TEST_P(DegenerateInputs, EndAndDrawWhatStillMakesSense) {
     EXPECT_EQ(lines.back(), "lineto 0 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DegenerateInputs,
-                         testing::Values(DegenerateCase{"Net", "0", false, true},
-                                         DegenerateCase{"Net", "-5", false, true},
-                                         DegenerateCase{"Scale", "0", false, false},
-                                         DegenerateCase{"Scale", "-9", false, false},
-                                         DegenerateCase{"Scale", "2147483647", false, true},
-                                         DegenerateCase{"UnitSpeed", "0", true, true},
-                                         DegenerateCase{"PEPSize1", "0", true, true},
-                                         DegenerateCase{"F", "-1", true, true},
-                                         DegenerateCase{"Angle1", "99", true, true},
-                                         DegenerateCase{"Angle2", "-99", true, true},
-                                         DegenerateCase{"DHeight", "2147483647", true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DegenerateInputs,
+    testing::Values(DegenerateCase{"zero grid step", "Net", "0", false, true},
+                    DegenerateCase{"a negative grid step", "Net", "-5", false, true},
+                    DegenerateCase{"zero scale", "Scale", "0", false, false},
+                    DegenerateCase{"a negative scale", "Scale", "-9", false, false},
+                    DegenerateCase{"the largest scale", "Scale", "2147483647", false, true},
+                    DegenerateCase{"zero speed in the prism", "UnitSpeed", "0", true, true},
+                    DegenerateCase{"zero transducer size", "PEPSize1", "0", true, true},
+                    DegenerateCase{"a negative frequency", "F", "-1", true, true},
+                    DegenerateCase{"the first angle past the limit", "Angle1", "99", true, true},
+                    DegenerateCase{"the second angle past the limit", "Angle2", "-99", true, true},
+                    DegenerateCase{"the thickest plate", "DHeight", "2147483647", true, true}),
+    RowNameFromWhat{});
 
 TEST(DrawScheme, NoPixelsMeansOnlyTheFillTitleAndFrame) {
     DesignTexts design;

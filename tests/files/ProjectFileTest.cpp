@@ -5,6 +5,7 @@
 #include "ProjectFile.h"
 #include "ProjectState.h"
 #include "TempDir.h"
+#include "TestRowName.h"
 
 namespace tandem {
 namespace {
@@ -76,10 +77,15 @@ TEST_F(ProjectFileTest, ASavedProjectLoadsBackWhole) {
 }
 
 struct LoadCase {
+    const char* what;
     const char* text;
     NumericField field;
     int32_t expected;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << testing::PrintToString(std::string(c.text));
+}
 
 class LoadedValues : public ProjectFileTest, public testing::WithParamInterface<LoadCase> {};
 
@@ -88,20 +94,25 @@ TEST_P(LoadedValues, AreReadByTheIntegerRuleAndClamped) {
     EXPECT_EQ(Load(c.text).FieldValue(c.field), c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadedValues,
-                         testing::Values(LoadCase{"CTSpinEdit=20000", NumericField::CT, 10000},
-                                         LoadCase{"CTSpinEdit=0", NumericField::CT, 1},
-                                         LoadCase{"Angle1SpinEdit=-120", NumericField::Angle1, -89},
-                                         LoadCase{"CTSpinEdit=0x1F", NumericField::CT, 31},
-                                         LoadCase{"CTSpinEdit=$1F", NumericField::CT, 31},
-                                         LoadCase{"CTSpinEdit=x1f", NumericField::CT, 31},
-                                         LoadCase{"CTSpinEdit=  77  ", NumericField::CT, 77},
-                                         LoadCase{"CTSpinEdit=77 m/s", NumericField::CT, 3260},
-                                         LoadCase{"CTSpinEdit=", NumericField::CT, 3260},
-                                         LoadCase{"CTSpinEdit=+-5", NumericField::CT, 3260},
-                                         LoadCase{"ctspinedit=42", NumericField::CT, 42},
-                                         LoadCase{"[project]\r\nANGLE2SPINEDIT=7",
-                                                  NumericField::Angle2, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadedValues,
+    testing::Values(
+        LoadCase{"above the maximum is clamped", "CTSpinEdit=20000", NumericField::CT, 10000},
+        LoadCase{"below the minimum is clamped", "CTSpinEdit=0", NumericField::CT, 1},
+        LoadCase{"a negative angle below the minimum", "Angle1SpinEdit=-120", NumericField::Angle1,
+                 -89},
+        LoadCase{"hex after 0x", "CTSpinEdit=0x1F", NumericField::CT, 31},
+        LoadCase{"hex after a dollar", "CTSpinEdit=$1F", NumericField::CT, 31},
+        LoadCase{"hex after x", "CTSpinEdit=x1f", NumericField::CT, 31},
+        LoadCase{"blanks around the value", "CTSpinEdit=  77  ", NumericField::CT, 77},
+        LoadCase{"a unit after the value keeps the default", "CTSpinEdit=77 m/s", NumericField::CT,
+                 3260},
+        LoadCase{"no value keeps the default", "CTSpinEdit=", NumericField::CT, 3260},
+        LoadCase{"two signs keep the default", "CTSpinEdit=+-5", NumericField::CT, 3260},
+        LoadCase{"a key in lower case", "ctspinedit=42", NumericField::CT, 42},
+        LoadCase{"section and key in other cases", "[project]\r\nANGLE2SPINEDIT=7",
+                 NumericField::Angle2, 7}),
+    RowNameFromWhat{});
 
 TEST_F(ProjectFileTest, FlagFontAndDesignationEdges) {
     EXPECT_TRUE(Load("Naplavka=2").Naplavka());

@@ -2,14 +2,18 @@
 
 #include "DesignParameters.h"
 #include "FieldRules.h"
+#include "TestRowName.h"
 
 namespace tandem {
 namespace {
 
 struct ParseCase {
+    const char* what;
     const char* text;
     std::optional<int32_t> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class IntegerTextRule : public testing::TestWithParam<ParseCase> {};
 
@@ -19,21 +23,33 @@ TEST_P(IntegerTextRule, ReadsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerTextRule,
-    testing::Values(ParseCase{"30", 30}, ParseCase{"+7", 7}, ParseCase{"007", 7},
-                    ParseCase{"-0", 0}, ParseCase{"  12", 12}, ParseCase{"12 ", std::nullopt},
-                    ParseCase{"", std::nullopt}, ParseCase{"-", std::nullopt},
-                    ParseCase{"+", std::nullopt}, ParseCase{"12,5", std::nullopt},
-                    ParseCase{"12.5", std::nullopt}, ParseCase{"abc", std::nullopt},
-                    ParseCase{"--1", std::nullopt}, ParseCase{"+-1", std::nullopt},
-                    ParseCase{"2147483647", 2147483647}, ParseCase{"-2147483648", INT32_MIN},
-                    ParseCase{"2147483648", std::nullopt}, ParseCase{"-2147483649", std::nullopt},
-                    ParseCase{"99999999999999999999", std::nullopt}, ParseCase{"0x1F", 31},
-                    ParseCase{"0X1f", 31}, ParseCase{"$1F", 31}, ParseCase{"x1f", 31},
-                    ParseCase{"X1F", 31}, ParseCase{"$FF0000", 0xFF0000},
-                    ParseCase{"$FFFFFFFF", -1}, ParseCase{"$80000008", INT32_MIN + 8},
-                    ParseCase{"$100000000", std::nullopt}, ParseCase{"$", std::nullopt},
-                    ParseCase{"0x", std::nullopt}, ParseCase{"-$1F", std::nullopt},
-                    ParseCase{"$1G", std::nullopt}, ParseCase{"5 мм", std::nullopt}));
+    testing::Values(
+        ParseCase{"decimal", "30", 30}, ParseCase{"plus sign", "+7", 7},
+        ParseCase{"leading zeros", "007", 7}, ParseCase{"minus zero", "-0", 0},
+        ParseCase{"leading blanks", "  12", 12}, ParseCase{"a trailing blank", "12 ", std::nullopt},
+        ParseCase{"empty", "", std::nullopt}, ParseCase{"a minus alone", "-", std::nullopt},
+        ParseCase{"a plus alone", "+", std::nullopt},
+        ParseCase{"a decimal comma", "12,5", std::nullopt},
+        ParseCase{"a decimal point", "12.5", std::nullopt},
+        ParseCase{"letters", "abc", std::nullopt}, ParseCase{"two minuses", "--1", std::nullopt},
+        ParseCase{"plus then minus", "+-1", std::nullopt},
+        ParseCase{"the largest int32", "2147483647", 2147483647},
+        ParseCase{"the smallest int32", "-2147483648", INT32_MIN},
+        ParseCase{"one above the largest", "2147483648", std::nullopt},
+        ParseCase{"one below the smallest", "-2147483649", std::nullopt},
+        ParseCase{"twenty digits", "99999999999999999999", std::nullopt},
+        ParseCase{"hex after 0x", "0x1F", 31}, ParseCase{"hex after 0X, mixed case", "0X1f", 31},
+        ParseCase{"hex after a dollar", "$1F", 31}, ParseCase{"hex after a small x", "x1f", 31},
+        ParseCase{"hex after a capital X", "X1F", 31},
+        ParseCase{"a colour in hex", "$FF0000", 0xFF0000},
+        ParseCase{"hex of all ones is minus one", "$FFFFFFFF", -1},
+        ParseCase{"hex with the top bit set is negative", "$80000008", INT32_MIN + 8},
+        ParseCase{"hex beyond 32 bits", "$100000000", std::nullopt},
+        ParseCase{"a dollar alone", "$", std::nullopt}, ParseCase{"0x alone", "0x", std::nullopt},
+        ParseCase{"a minus before hex", "-$1F", std::nullopt},
+        ParseCase{"not a hex digit", "$1G", std::nullopt},
+        ParseCase{"a number with its unit", "5 мм", std::nullopt}),
+    RowNameFromWhat{});
 
 const FieldLimits kAngle = FieldInfo(NumericField::Angle1).limits;
 

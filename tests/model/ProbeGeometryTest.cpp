@@ -4,6 +4,7 @@
 
 #include "ProbeGeometry.h"
 #include "ProbeLegend.h"
+#include "TestRowName.h"
 
 namespace tandem {
 namespace {
@@ -67,6 +68,7 @@ TEST(ProbeGeometry, LegendOfTheWorkedExample) {
 }
 
 struct FurtherCase {
+    const char* what;
     int32_t angle;
     int32_t f;
     double refractionDeg;
@@ -78,7 +80,9 @@ struct FurtherCase {
     double lengthAB;
 };
 
-void PrintTo(const FurtherCase& c, std::ostream* os) { *os << "angle " << c.angle; }
+void PrintTo(const FurtherCase& c, std::ostream* os) {
+    *os << "angle " << c.angle << ", F " << c.f;
+}
 
 class FurtherCases : public testing::TestWithParam<FurtherCase> {};
 
@@ -104,12 +108,15 @@ constexpr double kAny = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, FurtherCases,
-    testing::Values(
-        FurtherCase{0, 5000, 0, 12, 3.73635, 0, 0.391408, -0.391408, 12},
-        FurtherCase{55, 5000, 81.5131891, 3.08763228, 14.5577782, 80.4198435, kAny, kAny, kAny},
-        FurtherCase{56, 5000, 90.000076, 0, 88.8540831, kAny, -12.2424487, 12.2424487, kAny},
-        FurtherCase{-30, 5000, -37.1356171, 11.0464509, 4.05900788, -9.08725029, -8.43564487,
-                    -9.77479157, 8.53590192}));
+    testing::Values(FurtherCase{"normal incidence", 0, 5000, 0, 12, 3.73635, 0, 0.391408, -0.391408,
+                                12},
+                    FurtherCase{"just short of the second critical angle", 55, 5000, 81.5131891,
+                                3.08763228, 14.5577782, 80.4198435, kAny, kAny, kAny},
+                    FurtherCase{"just past the second critical angle", 56, 5000, 90.000076, 0,
+                                88.8540831, kAny, -12.2424487, 12.2424487, kAny},
+                    FurtherCase{"a negative angle", -30, 5000, -37.1356171, 11.0464509, 4.05900788,
+                                -9.08725029, -8.43564487, -9.77479157, 8.53590192}),
+    RowNameFromWhat{});
 
 TEST(ProbeGeometry, TheCapsHold) {
     const ProbeGeometry g = Compute(56);

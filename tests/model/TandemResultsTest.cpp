@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "TandemResults.h"
+#include "TestRowName.h"
 
 namespace tandem {
 namespace {
@@ -34,6 +35,16 @@ struct ResultsCase {
     double halfSkip1, halfSkip2;
     PathCase paths[2];
 };
+
+void PrintTo(const ResultsCase& c, std::ostream* os) {
+    const DesignParameters& d = c.design;
+    *os << "Angle1 " << d.Angle1 << ", Angle2 " << d.Angle2 << ", L " << d.L << ", UnitSpeed "
+        << d.UnitSpeed << ", target depth ";
+    if (c.targetDepth)
+        *os << *c.targetDepth;
+    else
+        *os << "half the plate";
+}
 
 DesignParameters Design(int32_t angle1, int32_t angle2, int32_t l, int32_t unitSpeed = 2700) {
     DesignParameters design;
@@ -143,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{-14.404976779338112, -8.183103264803854, false, 6.816896735196145,
                       -0.19593324706702311, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
                      {-2.404976779338114, -1.3662065296077106, false, 20.450690205588433,
-                      11.804066752932977, 0, 11.624287611836515, std::nullopt, std::nullopt}}}));
+                      11.804066752932977, 0, 11.624287611836515, std::nullopt, std::nullopt}}}),
+    RowNameFromWhat{});
 
 TEST(TandemResults, EachTransducerOfTheDefaultDesign) {
     const TandemResults r = ComputeTandemResults(DesignParameters{});

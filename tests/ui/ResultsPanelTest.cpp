@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <filesystem>
 
@@ -74,6 +78,35 @@ TEST_F(ResultsPanelTest, TheTargetDepthIsTypedIntoThePanel) {
     EXPECT_FALSE(depth->styleSheet().isEmpty());
     depth->clear();
     EXPECT_TRUE(depth->styleSheet().isEmpty());
+}
+
+// The panel is rebuilt at every keystroke in the design; a reader scrolled
+// down, or copying a selection, must not be sent back to the top each time.
+TEST_F(ResultsPanelTest, ARefreshKeepsThePlaceAndTheSelection) {
+    Action("ShowResults")->trigger();
+    form.Results()->resize(300, 150);
+    QApplication::processEvents();
+    QTextEdit* text = form.Results()->ResultsText();
+    QScrollBar* scroll = text->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    QTextCursor selection(text->document());
+    selection.setPosition(40);
+    selection.setPosition(70, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+    const int place = scroll->maximum() / 2;
+    scroll->setValue(place);
+
+    const QString before = Shown();
+    form.Field(NumericField::CT)->SetValue(3300);
+    EXPECT_NE(Shown(), before);
+    EXPECT_EQ(scroll->value(), place);
+    EXPECT_EQ(text->textCursor().anchor(), 40);
+    EXPECT_EQ(text->textCursor().position(), 70);
+
+    // A field the results do not use leaves the text untouched.
+    QSignalSpy rewrites(text->document(), &QTextDocument::contentsChanged);
+    form.Field(NumericField::Net)->SetValue(5);
+    EXPECT_EQ(rewrites.count(), 0);
 }
 
 // Off, the sheet is the sheet as it always was; on, the crossing in the

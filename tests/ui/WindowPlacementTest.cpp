@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TestRowName.h"
 #include "WindowPlacement.h"
 
 namespace tandem {
@@ -16,6 +17,11 @@ struct PlacementCase {
     ScreenRect frame;
     ScreenRect expected;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    const ScreenRect& f = c.frame;
+    *os << "frame " << f.width << "x" << f.height << " at (" << f.left << ", " << f.top << ")";
+}
 
 class VisibleFrameCases : public testing::TestWithParam<PlacementCase> {};
 
@@ -40,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"far off", {-kFarPosition, kFarPosition, 982, 551}, kCorner},
         PlacementCase{"no size", {10, 10, 1, 1}, kCorner},
         PlacementCase{"too narrow to use", {10, 10, 99, 551}, kCorner},
-        PlacementCase{"too low to use", {10, 10, 982, 40}, kCorner}));
+        PlacementCase{"too low to use", {10, 10, 982, 40}, kCorner}),
+    RowNameFromWhat{});
 
 TEST(WindowPlacement, PlacesAndSizesAreHeldBeforeTheyAreApplied) {
     EXPECT_EQ(HoldPosition(2147483647), kFarPosition);
