@@ -1,11 +1,13 @@
 #include "CliDesign.h"
 
+#include <unistd.h>
+
 #include <filesystem>
-#include <iostream>
 
 #include "Cp1251.h"
 #include "FileNames.h"
 #include "SheetMeasures.h"
+#include "StandardStreams.h"
 
 namespace tandem {
 
@@ -30,33 +32,11 @@ void ApplySets(const CliOptions& options, DesignTexts& design) {
     }
 }
 
-namespace {
-
-// A project on standard input is read whole first, up to a bound no project
-// comes near: a stream that never ends is refused, not waited for forever.
-constexpr std::size_t kMaxStandardInput = std::size_t{64} << 20;
-
-std::string ReadStandardInput() {
-    std::string bytes;
-    char block[1 << 16];
-    for (;;) {
-        std::cin.read(block, sizeof block);
-        bytes.append(block, static_cast<std::size_t>(std::cin.gcount()));
-        if (bytes.size() > kMaxStandardInput) {
-            throw UsageError("--project -: standard input holds more than 64 MiB");
-        }
-        if (!std::cin) break;
-    }
-    if (std::cin.bad()) throw UsageError("--project -: standard input cannot be read");
-    return bytes;
-}
-
-}  // namespace
-
 ProjectState StateFromOptions(const CliOptions& options) {
     ProjectState state(OwnFolder());
     if (options.project == "-") {
-        state.ApplyProject(ReadProjectBytes(ReadStandardInput()), OwnFolder());
+        state.ApplyProject(ReadProjectBytes(ReadAllInput(STDIN_FILENO, "--project -")),
+                           OwnFolder());
     } else if (!options.project.empty()) {
         if (!FileExists(options.project)) {
             std::error_code error;

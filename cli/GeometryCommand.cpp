@@ -75,17 +75,17 @@ std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*
 void WriteTandem(const TandemResults& r, std::ostream& out) {
     out << "{\"SecondCriticalDeg\": " << JsonValue(r.SecondCriticalDeg)
         << ", \"TargetDepth\": " << JsonNumber(r.TargetDepth)
-        << ", \"MinSpacing\": " << JsonNumber(r.MinSpacing) << ",\n  \"Probes\": [";
+        << ", \"MinSpacing\": " << JsonValue(r.MinSpacing) << ",\n  \"Probes\": [";
     for (std::size_t i = 0; i < r.Probes.size(); ++i) {
         const ProbeResults& p = r.Probes[i];
         out << (i ? ",\n             " : "") << "{\"Index\": " << p.Index
             << ", \"BeyondSecondCritical\": " << (p.BeyondSecondCritical ? "true" : "false")
-            << ", \"HalfSkip\": " << JsonNumber(p.HalfSkip)
-            << ", \"FullSkip\": " << JsonNumber(p.FullSkip)
-            << ", \"LegPath\": " << JsonNumber(p.LegPath)
-            << ", \"ApertureNearField\": " << JsonNumber(p.ApertureNearField)
-            << ", \"WedgeProductPath\": " << JsonNumber(p.WedgeProductPath)
-            << ", \"NearField\": " << JsonNumber(p.NearField) << "}";
+            << ", \"HalfSkip\": " << JsonValue(p.HalfSkip)
+            << ", \"FullSkip\": " << JsonValue(p.FullSkip)
+            << ", \"LegPath\": " << JsonValue(p.LegPath)
+            << ", \"ApertureNearField\": " << JsonValue(p.ApertureNearField)
+            << ", \"WedgeProductPath\": " << JsonValue(p.WedgeProductPath)
+            << ", \"NearField\": " << JsonValue(p.NearField) << "}";
     }
     out << "],\n  \"Paths\": [";
     for (std::size_t i = 0; i < r.Paths.size(); ++i) {

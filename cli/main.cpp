@@ -9,6 +9,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "FileError.h"
+#include "StandardStreams.h"
 
 namespace {
 
@@ -193,7 +194,13 @@ int main(int argc, char** argv) {
     // the save reports it, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+        std::cout.flush();
+        const bool written = !std::cout.fail();
+        if (!tandem::FlushAndClose(stdout) || !written) {
+            throw tandem::FileError("Unable to write to standard output");
+        }
+        return status;
     } catch (const tandem::UsageError& error) {
         std::cerr << "tandem-cli: " << error.what() << "\n";
         return 2;

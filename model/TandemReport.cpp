@@ -58,7 +58,7 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
         rows.Value("Ближняя зона апертуры", p.ApertureNearField, "мм");
         rows.Value("Путь в призме, приведённый к изделию", p.WedgeProductPath, "мм");
         rows.Value("Ближняя зона в изделии", p.NearField,
-                   p.NearField < 0 ? "мм (кончается в призме)" : "мм");
+                   p.NearField && *p.NearField < 0 ? "мм (кончается в призме)" : "мм");
     }
 
     for (const PathResults& path : r.Paths) {

@@ -6,7 +6,8 @@
 // beams cover; the second critical angle, each transducer's skips and near
 // field, and the sound path and transit time of a crossing in the plate.
 // Plain arithmetic on doubles: a value that does not exist (parallel beams,
-// a crossing outside the plate, an empty band) is nothing, never NaN.
+// a crossing outside the plate, an empty band, a division by a speed or a
+// wavelength of zero) is nothing from the start, never NaN or an infinity.
 //
 // Frame: x along the surface from transducer 1's exit point (transducer 2's
 // is at x = -L), z the depth below the top surface, lengths in millimetres.
@@ -20,13 +21,13 @@ namespace tandem {
 
 struct ProbeResults {
     int32_t Index;
-    bool BeyondSecondCritical;  // no refracted shear wave: the ratio is capped
-    double HalfSkip;            // t tan(beta)
-    double FullSkip;            // 2 t tan(beta)
-    double LegPath;             // t / cos(beta)
-    double ApertureNearField;   // N0 = D^2 / (4 lambda)
-    double WedgeProductPath;    // W, the prism's path as a path in the product
-    double NearField;           // N0 - W; negative when it ends in the prism
+    bool BeyondSecondCritical;                // no refracted shear wave: the ratio is capped
+    std::optional<double> HalfSkip;           // t tan(beta)
+    std::optional<double> FullSkip;           // 2 t tan(beta)
+    std::optional<double> LegPath;            // t / cos(beta)
+    std::optional<double> ApertureNearField;  // N0 = D^2 / (4 lambda)
+    std::optional<double> WedgeProductPath;   // W, the prism's path as a path in the product
+    std::optional<double> NearField;          // N0 - W; negative when it ends in the prism
 };
 
 struct PathResults {
@@ -45,7 +46,7 @@ struct PathResults {
 struct TandemResults {
     std::optional<double> SecondCriticalDeg;
     double TargetDepth;
-    double MinSpacing;  // the two footprints just apart
+    std::optional<double> MinSpacing;  // the two footprints just apart
     std::array<ProbeResults, 2> Probes;
     std::array<PathResults, 2> Paths;
 };

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "FontSubstitutes.h"
 #include "ProjectCommands.h"
 #include "QtDialogs.h"
 #include "SettingsPlace.h"
 #include "TandemForm.h"
+#include "WindowArguments.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ constexpr const char* kUsage = R"(Usage: tandem [FILE.tnd]
 
 Designs a two-element tandem ultrasonic angle probe in a window: type the
 plate, the probe and both transducers, and the sheet is drawn at once.
-FILE.tnd, if given, is opened at start. Without a display, use tandem-cli.
+FILE.tnd, if given, is opened at start ("--" before a name that starts
+with "-"). Without a display, use tandem-cli.
 )";
 
 bool HasDisplay(int argc, char** argv) {
@@ -40,16 +43,15 @@ bool HasDisplay(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "tandem " << TANDEM_VERSION << "\n";
-            return 0;
-        }
+    const tandem::WindowArguments asked =
+        tandem::ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (asked.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (asked.version) {
+        std::cout << "tandem " << TANDEM_VERSION << "\n";
+        return 0;
     }
     // Qt would abort with advice about reinstalling.
     if (!HasDisplay(argc, argv)) {
@@ -78,10 +80,19 @@ int main(int argc, char** argv) {
                                     std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     tandem::TTandemForm form(dialogs, place.path, place.startFolder);
     form.show();
-    // The first argument Qt left is a project to open, as "Открыть" would.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        const QString project = QFileInfo(arguments.at(1)).absoluteFilePath();
+    // What Qt left of the command line names the project to open, as
+    // "Открыть" would.
+    std::vector<std::string> left;
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        left.push_back(argument.toStdString());
+    }
+    const tandem::WindowArguments files = tandem::ParseWindowArguments(left);
+    for (const std::string& file : files.ignored) {
+        std::cerr << "tandem: one project at a time; not opened: " << file << "\n";
+    }
+    if (files.project) {
+        const QString project =
+            QFileInfo(QString::fromStdString(*files.project)).absoluteFilePath();
         form.Guarded([&] { form.Projects().OpenFile(project); });
     }
     return app.exec();

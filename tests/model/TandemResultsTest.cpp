@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "TandemResults.h"
 #include "TestRowName.h"
+#include "model/TandemResultsChecks.h"
 
 namespace tandem {
 namespace {
@@ -182,6 +188,69 @@ TEST(TandemResults, APrismPastTheSecondCriticalAngle) {
     ExpectValue(r.Probes[0].NearField, 6.7903026269686175e-31, "NearField");
     EXPECT_EQ(r.Paths[0].CoveredFrom, std::nullopt);
     EXPECT_EQ(r.Paths[1].CoveredFrom, std::nullopt);
+}
+
+// Designs typed out of range, where speeds, sizes or the plate are zero or
+// extreme: a value that cannot be computed is nothing from the start, never a
+// NaN or an infinity, in the results and in the report.
+struct DegenerateCase {
+    const char* what;
+    DesignParameters design;
+};
+
+void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.what; }
+
+DesignParameters With(std::initializer_list<std::pair<NumericField, int32_t>> values) {
+    DesignParameters design;
+    for (const auto& [field, value] : values) design.*(FieldInfo(field).member) = value;
+    return design;
+}
+
+class DegenerateDesigns : public testing::TestWithParam<DegenerateCase> {};
+
+TEST_P(DegenerateDesigns, GiveNothingWhereAValueDoesNotExist) {
+    const TandemResults r = ComputeTandemResults(GetParam().design);
+    EXPECT_EQ(NonFiniteResults(r), std::vector<std::string>{});
+    EXPECT_EQ(RowsWithoutANumber(TandemReport(r, ".")), std::vector<std::string>{});
+}
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DegenerateDesigns,
+    testing::Values(DegenerateCase{"no speed in the plate", With({{NumericField::CT, 0}})},
+                    DegenerateCase{"no speed anywhere",
+                                   With({{NumericField::CT, 0}, {NumericField::UnitSpeed, 0}})},
+                    DegenerateCase{"no speed in the prism", With({{NumericField::UnitSpeed, 0}})},
+                    DegenerateCase{"negative speeds", With({{NumericField::CT, -3260},
+                                                            {NumericField::UnitSpeed, -2700}})},
+                    DegenerateCase{"no frequency", With({{NumericField::F, 0}})},
+                    DegenerateCase{"no plate", With({{NumericField::DHeight, 0}})},
+                    DegenerateCase{"no elements", With({{NumericField::PEPSize1, 0},
+                                                        {NumericField::PEPSize2, 0}})},
+                    DegenerateCase{"right-angled prisms",
+                                   With({{NumericField::Angle1, 90}, {NumericField::Angle2, -90}})},
+                    DegenerateCase{"extremes", With({{NumericField::CT, kMax},
+                                                     {NumericField::UnitSpeed, 1},
+                                                     {NumericField::DHeight, kMax},
+                                                     {NumericField::L, kMin},
+                                                     {NumericField::Angle1, kMax},
+                                                     {NumericField::Angle2, kMin},
+                                                     {NumericField::F, kMax},
+                                                     {NumericField::PEPSize1, kMax},
+                                                     {NumericField::PEPHeit2, kMin}})}),
+    RowNameFromWhat{});
+
+TEST(TandemResults, NoSpeedInThePlateLeavesTheNearFieldsOut) {
+    const TandemResults r = ComputeTandemResults(With({{NumericField::CT, 0}}));
+    EXPECT_EQ(r.SecondCriticalDeg, std::nullopt);
+    for (const ProbeResults& p : r.Probes) {
+        EXPECT_EQ(p.ApertureNearField, std::nullopt);
+        EXPECT_EQ(p.WedgeProductPath, std::nullopt);
+        EXPECT_EQ(p.NearField, std::nullopt);
+        ExpectValue(p.LegPath, 12, "LegPath");  // straight down: the speed ratio is zero
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "TestFiles.h"
+#include "files/TempDir.h"
 
 namespace tandem {
 namespace {
@@ -23,6 +25,21 @@ TEST(TandemProgram, HelpVersionAndNoDisplay) {
     EXPECT_EQ(headless.exitCode, 1);
     EXPECT_NE(headless.err.find("tandem-cli"), std::string::npos) << headless.err;
     EXPECT_EQ(std::count(headless.err.begin(), headless.err.end(), '\n'), 1) << headless.err;
+}
+
+// "--" lets a file whose name starts with "-" be opened; a second file is
+// named on standard error as not opened.
+TEST(TandemProgram, OneProjectFromTheCommandLine) {
+    const TempDir dir;
+    WriteBytes(dir / "-x.tnd", "[Project]\r\nCTSpinEdit=2345\r\n");
+    // The window runs until the time is up.
+    const CliResult run =
+        RunCli(std::string("3 '") + TANDEM_PATH + "' -- -x.tnd second.tnd",
+               "cd '" + dir.Path() + "' && export QT_QPA_PLATFORM=offscreen", "timeout");
+    EXPECT_NE(run.err.find("tandem: one project at a time; not opened: second.tnd"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("-x.tnd"), std::string::npos) << run.err;
 }
 
 }  // namespace

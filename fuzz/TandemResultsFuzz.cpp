@@ -1,0 +1,47 @@
+// Any design values, zero, negative and extreme ones included, and any target
+// depth: the tandem results hold no value that is not a finite number, their
+// report shows none, and the crossing marks draw on the recording surface
+// without a fault.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "DrawCrossingMarks.h"
+#include "RecordingSurface.h"
+#include "TandemReport.h"
+#include "TandemResults.h"
+#include "model/TandemResultsChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tandem;
+    FuzzedDataProvider input(data, size);
+    DesignParameters design;
+    for (const auto& info : NumericFields()) {
+        // Mostly values near the field's own range, now and then any at all.
+        design.*(info.member) = input.ConsumeBool()
+                                    ? input.ConsumeIntegral<int32_t>()
+                                    : input.ConsumeIntegralInRange<int32_t>(
+                                          info.limits.minValue - 10, info.limits.maxValue + 10);
+    }
+    design.Naplavka = input.ConsumeBool();
+    std::optional<double> depth;
+    if (input.ConsumeBool()) {
+        const double typed = input.ConsumeFloatingPoint<double>();
+        if (std::isfinite(typed)) depth = typed;
+    }
+
+    const TandemResults results = ComputeTandemResults(design, depth);
+    if (!NonFiniteResults(results).empty()) std::abort();
+    if (!RowsWithoutANumber(TandemReport(results, ",")).empty()) std::abort();
+
+    RecordingSurface surface(input.ConsumeIntegralInRange<int>(0, 4000),
+                             input.ConsumeIntegralInRange<int>(0, 4000),
+                             {input.ConsumeIntegralInRange<int>(-100, 1000),
+                              input.ConsumeIntegralInRange<int>(-2000, 2000)});
+    DrawCrossingMarks(surface, design, ".");
+    return 0;
+}

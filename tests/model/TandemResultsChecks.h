@@ -1,0 +1,59 @@
+#pragma once
+// What every tandem result must hold whatever the design: a value that exists
+// is a finite number, and the report never shows a number that is not one.
+// Shared by the tests and the fuzz target.
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FormatByPattern.h"
+#include "TandemReport.h"
+#include "TandemResults.h"
+
+namespace tandem {
+
+// The names of the results that exist but are not finite; none when sound.
+inline std::vector<std::string> NonFiniteResults(const TandemResults& r) {
+    std::vector<std::string> bad;
+    const auto check = [&](const char* name, std::optional<double> value) {
+        if (value && !std::isfinite(*value)) bad.emplace_back(name);
+    };
+    check("SecondCriticalDeg", r.SecondCriticalDeg);
+    check("TargetDepth", r.TargetDepth);
+    check("MinSpacing", r.MinSpacing);
+    for (const ProbeResults& p : r.Probes) {
+        check("HalfSkip", p.HalfSkip);
+        check("FullSkip", p.FullSkip);
+        check("LegPath", p.LegPath);
+        check("ApertureNearField", p.ApertureNearField);
+        check("WedgeProductPath", p.WedgeProductPath);
+        check("NearField", p.NearField);
+    }
+    for (const PathResults& p : r.Paths) {
+        check("CrossingDepth", p.CrossingDepth);
+        check("CrossingX", p.CrossingX);
+        check("SpacingForDepth", p.SpacingForDepth);
+        check("DeepestCrossing", p.DeepestCrossing);
+        check("CoveredFrom", p.CoveredFrom);
+        check("CoveredTo", p.CoveredTo);
+        check("SoundPath", p.SoundPath);
+        check("TransitTime", p.TransitTime);
+    }
+    return bad;
+}
+
+// The report rows that show a number that is not finite.
+inline std::vector<std::string> RowsWithoutANumber(const std::vector<ReportRow>& rows) {
+    std::vector<std::string> bad;
+    for (const ReportRow& row : rows) {
+        if (row.text.find(kNotANumberText) != std::string::npos ||
+            row.text.find(kInfinityText) != std::string::npos) {
+            bad.push_back(row.text);
+        }
+    }
+    return bad;
+}
+
+}  // namespace tandem
