@@ -13,6 +13,9 @@ class QWidget;
 
 namespace tandem {
 
+// What the user says to unsaved changes.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -27,7 +30,8 @@ class Dialogs {
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
 
     // The project file dialogs, with the two filters "*.tnd" and "*.*",
-    // starting in `folder`. They neither check that the file exists nor ask
+    // starting in `folder` (or at a file there, which the save dialog
+    // proposes). They neither check that the file exists nor ask
     // before an overwrite. Nothing when cancelled.
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title,
                                                 const QString& folder) = 0;
@@ -38,6 +42,9 @@ class Dialogs {
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
     // A question with Yes (the default) and No (also Esc); true for Yes.
     virtual bool Confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+    // "Сохранить изменения?" with Сохранить (the default), Не сохранять and
+    // Отмена (also Esc).
+    virtual UnsavedAnswer AskToSaveChanges(QWidget* parent) = 0;
 
     // The picture-save dialog: its six file types, no default extension, no
     // overwrite warning, the last chosen name offered again, a preview pane.

@@ -15,6 +15,9 @@ PaintBox::PaintBox(DesignSource& source, std::string decimalSeparator, QWidget* 
       m_fineSurface(m_fineImage),
       m_separator(std::move(decimalSeparator)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives the area the focus, so that the keyboard can open its
+    // popup menu.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void PaintBox::SetFont(const SheetFont& font) {

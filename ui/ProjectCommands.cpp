@@ -18,39 +18,59 @@ ProjectCommands::ProjectCommands(QWidget& window, Dialogs& dialogs, ProjectView 
       m_dialogs(dialogs),
       m_view(view),
       m_ownFolder(std::move(ownFolder)),
-      m_filesPath(m_ownFolder) {}
+      m_filesPath(m_ownFolder),
+      m_kept(Collect()) {}
 
 void ProjectCommands::Open() {
+    if (!MayDiscard()) return;
     const auto chosen =
         m_dialogs.OpenFileName(&m_window, "Открыть проект", QString::fromStdString(m_filesPath));
-    if (chosen) OpenFile(*chosen);
+    if (chosen) OpenUnasked(*chosen);
 }
 
 void ProjectCommands::OpenFile(const QString& fileName) {
+    // A file that is not there is said so before anything is asked.
+    if (FileExists(fileName.toStdString()) && !MayDiscard()) return;
+    OpenUnasked(fileName);
+}
+
+void ProjectCommands::OpenUnasked(const QString& fileName) {
     const std::string name = fileName.toStdString();
     if (!FileExists(name)) {
         m_dialogs.ShowInformation(&m_window, "Information", "Не существует Файл \n" + fileName);
         return;
     }
     Load(name);
-    m_window.setWindowTitle(fileName);
-    m_filesPath = FolderOf(name);
+    Remember(name);
 }
 
-void ProjectCommands::SaveAs() {
+bool ProjectCommands::SaveAs() {
+    const std::string start = m_currentFile.empty() ? m_filesPath : m_currentFile;
     const auto chosen = m_dialogs.SaveFileName(&m_window, "Сохранить проект в файл как...",
-                                               QString::fromStdString(m_filesPath));
-    if (!chosen) return;
+                                               QString::fromStdString(start));
+    if (!chosen) return false;
     const std::string target = ReplaceExtension(chosen->toStdString(), ".tnd");
     const QString shown = QString::fromStdString(target);
     if (FileExists(target) &&
         !m_dialogs.Confirm(&m_window, "Confirm",
                            "Файл с именем \n" + shown + "\nуже существует\nЗаписать в него?")) {
-        return;
+        return false;
     }
     Save(target);
-    m_window.setWindowTitle(shown);
-    m_filesPath = FolderOf(target);
+    Remember(target);
+    return true;
+}
+
+bool ProjectCommands::SaveCurrent() {
+    if (m_currentFile.empty()) return SaveAs();
+    Save(m_currentFile);
+    return true;
+}
+
+void ProjectCommands::Remember(const std::string& fileName) {
+    m_currentFile = fileName;
+    m_window.setWindowTitle(QString::fromStdString(fileName));
+    m_filesPath = FolderOf(fileName);
 }
 
 void ProjectCommands::Load(const std::string& fileName) {
@@ -65,9 +85,10 @@ void ProjectCommands::Load(const std::string& fileName) {
     font.color = read.fontColor.value_or(font.color);
     m_view.sheet.SetFont(font);
     m_view.panels.ApplyProject(read);
+    m_kept = Collect();
 }
 
-void ProjectCommands::Save(const std::string& fileName) {
+ProjectValues ProjectCommands::Collect() const {
     ProjectValues values;
     values.filesPath = m_filesPath;
     values.window = m_view.frame.Current();
@@ -76,7 +97,34 @@ void ProjectCommands::Save(const std::string& fileName) {
     values.fontSize = font.size;
     values.fontColor = font.color;
     m_view.panels.CollectProject(values);
+    return values;
+}
+
+void ProjectCommands::Save(const std::string& fileName) {
+    const ProjectValues values = Collect();
     SaveProjectFile(fileName, values);
+    m_kept = values;
+}
+
+bool ProjectCommands::Modified() const {
+    // The window's place and the remembered folder are no part of the design.
+    const ProjectValues now = Collect();
+    return now.fontName != m_kept.fontName || now.fontSize != m_kept.fontSize ||
+           now.fontColor != m_kept.fontColor || now.pepName != m_kept.pepName ||
+           now.naplavka != m_kept.naplavka || now.fields != m_kept.fields;
+}
+
+bool ProjectCommands::MayDiscard() {
+    if (!Modified()) return true;
+    switch (m_dialogs.AskToSaveChanges(&m_window)) {
+        case UnsavedAnswer::Save:
+            return SaveCurrent();
+        case UnsavedAnswer::Discard:
+            return true;
+        case UnsavedAnswer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace tandem

@@ -151,6 +151,20 @@ void QtDialogs::ShowInformation(QWidget* parent, const QString& title, const QSt
     box.exec();
 }
 
+UnsavedAnswer QtDialogs::AskToSaveChanges(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, parent ? parent->windowTitle() : QString(),
+                    "Сохранить изменения?", QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton("Сохранить", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Не сохранять", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("Отмена", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard) return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
 bool QtDialogs::Confirm(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);

@@ -16,6 +16,7 @@ class QtDialogs final : public Dialogs {
                                         const QString& folder) override;
     void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    UnsavedAnswer AskToSaveChanges(QWidget* parent) override;
     std::optional<QString> SavePictureName(QWidget* parent) override;
     std::optional<QString> ExportDrawingName(QWidget* parent) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;

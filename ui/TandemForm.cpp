@@ -91,7 +91,7 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
     layout->addWidget(m_paintBox, 1);
     layout->addWidget(bottom);
 
-    m_menus = new WindowMenus(*menuBar(), *m_paintBox,
+    m_menus = new WindowMenus(*this, *menuBar(), *m_paintBox,
                               [this](MenuCommand command, bool on) { Run(command, on); });
     connect(m_results, &ResultsPanel::closed, this,
             [this] { m_menus->Action(MenuCommand::ShowResults)->setChecked(false); });
@@ -126,6 +126,9 @@ void TTandemForm::Run(MenuCommand command, bool on) {
         switch (command) {
             case MenuCommand::OpenProject:
                 m_projects->Open();
+                break;
+            case MenuCommand::SaveProject:
+                m_projects->SaveCurrent();
                 break;
             case MenuCommand::SaveProjectAs:
                 m_projects->SaveAs();
@@ -250,6 +253,14 @@ void TTandemForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TTandemForm::closeEvent(QCloseEvent* event) {
+    // Unsaved changes are offered for saving first; a cancel, or a save
+    // that failed (and was reported), keeps the window open.
+    bool mayClose = false;
+    Guarded([&] { mayClose = m_projects->MayDiscard(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written is reported; the window closes
     // all the same.
     Guarded([this] { SaveSettings(); });

@@ -4,7 +4,8 @@
 // sheet commands and the window frame; it connects every change of the
 // design to the one redraw, runs every handler guarded (an error that
 // escapes one is shown in the error box and the window goes on), reads the
-// settings at start and writes them at close.
+// settings at start and writes them at close, once unsaved changes have
+// been saved or given up.
 
 #include <QMainWindow>
 #include <functional>

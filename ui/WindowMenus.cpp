@@ -1,6 +1,7 @@
 #include "WindowMenus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -10,7 +11,8 @@ namespace tandem {
 
 namespace {
 
-enum class Menu { File, Results, Help, Popup };
+// Window: a key of the whole window, in no menu.
+enum class Menu { File, Results, Help, Popup, Window };
 
 struct MenuRow {
     const char* name;
@@ -19,11 +21,11 @@ struct MenuRow {
 
 // The menu bar's menus, in their order.
 constexpr std::pair<Menu, MenuRow> kMenus[] = {
-    {Menu::File, {"N1", "Файл"}},
+    {Menu::File, {"N1", "&Файл"}},
     // Our own menu, after the file menu: the results panel and the marks of
     // the beams' crossings on the sheet, each on or off.
-    {Menu::Results, {"ResultsMenu", "Расчёт"}},
-    {Menu::Help, {"HelpMenu", "Справка"}},
+    {Menu::Results, {"ResultsMenu", "&Расчёт"}},
+    {Menu::Help, {"HelpMenu", "&Справка"}},
 };
 
 enum class ItemKind { Command, Switch, Separator, Caption };
@@ -34,18 +36,20 @@ struct ItemRow {
     const char* name;
     const char* caption;  // none for a separator
     MenuCommand command;  // for a command or a switch
+    const char* key = nullptr;
 };
 
 constexpr MenuCommand kNoCommand = MenuCommand::Exit;  // separators and captions
 
 constexpr ItemRow kItems[] = {
-    {Menu::File, ItemKind::Command, "OpenFile", "Открыть", MenuCommand::OpenProject},
-    {Menu::File, ItemKind::Command, "CloseFile", "Сохранить как...", MenuCommand::SaveProjectAs},
+    {Menu::File, ItemKind::Command, "OpenFile", "Открыть", MenuCommand::OpenProject, "Ctrl+O"},
+    {Menu::File, ItemKind::Command, "CloseFile", "Сохранить как...", MenuCommand::SaveProjectAs,
+     "Ctrl+Shift+S"},
     {Menu::File, ItemKind::Separator, "N4", nullptr, kNoCommand},
     {Menu::File, ItemKind::Command, "SetUpPrinter", "Настойка принтера", MenuCommand::SetUpPrinter},
-    {Menu::File, ItemKind::Command, "Print", "Печать", MenuCommand::PrintSheet},
+    {Menu::File, ItemKind::Command, "Print", "Печать", MenuCommand::PrintSheet, "Ctrl+P"},
     {Menu::File, ItemKind::Separator, "N7", nullptr, kNoCommand},
-    {Menu::File, ItemKind::Command, "ExitProgramm", "Выход", MenuCommand::Exit},
+    {Menu::File, ItemKind::Command, "ExitProgramm", "Выход", MenuCommand::Exit, "Ctrl+Q"},
 
     {Menu::Results, ItemKind::Switch, "ShowResults", "Результаты расчёта",
      MenuCommand::ShowResults},
@@ -60,12 +64,16 @@ constexpr ItemRow kItems[] = {
     {Menu::Popup, ItemKind::Command, "N8", "Записать в файл", MenuCommand::SavePicture},
     {Menu::Popup, ItemKind::Command, "ExportDrawing", "Экспорт чертежа (PDF, SVG)...",
      MenuCommand::ExportDrawing},
+
+    // The file menu keeps its items; Save is a key of the whole window.
+    {Menu::Window, ItemKind::Command, "SaveProject", "Сохранить", MenuCommand::SaveProject,
+     "Ctrl+S"},
 };
 
 }  // namespace
 
-WindowMenus::WindowMenus(QMenuBar& bar, QWidget& area, Run run) : QObject(&bar) {
-    std::array<QMenu*, 4> menus{};
+WindowMenus::WindowMenus(QWidget& window, QMenuBar& bar, QWidget& area, Run run) : QObject(&bar) {
+    std::array<QMenu*, 5> menus{};
     for (const auto& [menu, row] : kMenus) {
         QMenu* made = bar.addMenu(QString::fromUtf8(row.caption));
         made->setObjectName(row.name);
@@ -78,17 +86,16 @@ WindowMenus::WindowMenus(QMenuBar& bar, QWidget& area, Run run) : QObject(&bar) 
     for (const ItemRow& row : kItems) {
         QMenu* menu = menus[static_cast<std::size_t>(row.menu)];
         QAction* action = nullptr;
-        switch (row.kind) {
-            case ItemKind::Separator:
-                action = menu->addSeparator();
-                break;
-            case ItemKind::Caption:
-            case ItemKind::Command:
-            case ItemKind::Switch:
-                action = menu->addAction(QString::fromUtf8(row.caption));
-                break;
+        if (menu == nullptr) {
+            action = new QAction(QString::fromUtf8(row.caption), &window);
+            window.addAction(action);
+        } else if (row.kind == ItemKind::Separator) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(QString::fromUtf8(row.caption));
         }
         action->setObjectName(row.name);
+        if (row.key != nullptr) action->setShortcut(QKeySequence(QString::fromUtf8(row.key)));
         const MenuCommand command = row.command;
         switch (row.kind) {
             case ItemKind::Separator:
@@ -109,6 +116,15 @@ WindowMenus::WindowMenus(QMenuBar& bar, QWidget& area, Run run) : QObject(&bar) 
     area.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&area, &QWidget::customContextMenuRequested, this,
             [this, &area](const QPoint& at) { m_popup->popup(area.mapToGlobal(at)); });
+    // From the keyboard the popup opens in the middle of the area.
+    for (const char* key : {"Menu", "Shift+F10"}) {
+        auto* opener = new QAction(&area);
+        opener->setShortcut(QKeySequence(QString::fromUtf8(key)));
+        opener->setShortcutContext(Qt::WidgetShortcut);
+        area.addAction(opener);
+        connect(opener, &QAction::triggered, this,
+                [this, &area] { m_popup->popup(area.mapToGlobal(area.rect().center())); });
+    }
 }
 
 QAction* WindowMenus::Action(MenuCommand command) const {

@@ -1,8 +1,11 @@
 #pragma once
 // The window's menus and the drawing area's popup menu, made from rows of
-// (object name, caption, command). Choosing an item hands its command to
-// the window, with the new state of a switch (the results panel, the
-// crossing marks). The menus hold no behaviour of their own.
+// (object name, caption, key, command), with Alt mnemonics on the menu bar
+// and keys that work anywhere in the window. Choosing an item hands its
+// command to the window, with the new state of a switch (the results panel,
+// the crossing marks). The menus hold no behaviour of their own. The popup
+// also opens from the keyboard (the Menu key, Shift+F10) when the drawing
+// area has the focus.
 
 #include <QObject>
 #include <array>
@@ -18,6 +21,7 @@ namespace tandem {
 
 enum class MenuCommand {
     OpenProject,
+    SaveProject,
     SaveProjectAs,
     SetUpPrinter,
     PrintSheet,
@@ -30,7 +34,7 @@ enum class MenuCommand {
     ExportDrawing,
 };
 
-inline constexpr std::size_t kMenuCommandCount = 11;
+inline constexpr std::size_t kMenuCommandCount = 12;
 
 class WindowMenus final : public QObject {
     Q_OBJECT
@@ -38,8 +42,8 @@ class WindowMenus final : public QObject {
     // `on`: a switch's new state; false for every other command.
     using Run = std::function<void(MenuCommand command, bool on)>;
 
-    // Fills `bar`, and gives `area` the popup on a right click.
-    WindowMenus(QMenuBar& bar, QWidget& area, Run run);
+    // Fills `bar` and gives `window` its keys; gives `area` the popup.
+    WindowMenus(QWidget& window, QMenuBar& bar, QWidget& area, Run run);
 
     QMenu* Popup() const { return m_popup; }
     // The item of a command; a switch's state is its checked state.

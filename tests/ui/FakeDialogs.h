@@ -19,6 +19,8 @@ class FakeDialogs final : public Dialogs {
     std::optional<QString> fileName;  // what the file dialogs answer
     QStringList fileDialogs;          // "title|folder" of every file dialog shown
     bool confirmAnswer = false;
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Discard;
+    int unsavedQuestions = 0;
     std::optional<QString> pictureName;  // what the picture-save dialog answers
     int pictureDialogs = 0;
     std::optional<QString> drawingName;  // what the drawing export dialog answers
@@ -49,6 +51,10 @@ class FakeDialogs final : public Dialogs {
     bool Confirm(QWidget*, const QString& title, const QString& text) override {
         messages << title + "|" + text;
         return confirmAnswer;
+    }
+    UnsavedAnswer AskToSaveChanges(QWidget*) override {
+        ++unsavedQuestions;
+        return unsavedAnswer;
     }
     std::optional<QString> SavePictureName(QWidget*) override {
         ++pictureDialogs;

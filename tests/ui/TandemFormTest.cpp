@@ -90,7 +90,7 @@ TEST_F(TandemFormTest, MenusHoldTheirItemsInOrder) {
 TEST_F(TandemFormTest, AboutTheProgram) {
     QStringList menus;
     for (const QAction* menu : form.menuBar()->actions()) menus << menu->text();
-    EXPECT_EQ(menus.join(","), "Файл,Расчёт,Справка");
+    EXPECT_EQ(menus.join(","), "&Файл,&Расчёт,&Справка");  // Alt+Ф, Alt+Р, Alt+С
     form.findChild<QAction*>("About")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(
