@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -299,6 +300,31 @@ TEST_F(ProjectCommandsTest, ASettingsFileThatCannotBeWrittenStillLetsTheWindowCl
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front().toStdString(),
               "ui_tests|Unable to write to " + settings + ".");
+}
+
+// Another user's link at the settings file's name, in a sticky folder that
+// everybody may write (a program copied to /tmp), must not lead the close
+// into somebody else's file: the close says so and writes nothing.
+TEST_F(ProjectCommandsTest, TheCloseWritesNoSettingsThroughAnotherUsersLink) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link away takes root";
+    const std::string shared = folder + "shared/";
+    std::filesystem::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    std::filesystem::create_directory(folder + "victim");
+    const std::string victim = folder + "victim/passwd";
+    const std::string before = "root:x:0:0:root:/root:/bin/bash\n";
+    WriteBytes(victim, before);
+    const std::string settings = shared + "tandem.ini";
+    std::filesystem::create_symlink(victim, settings);
+    ASSERT_EQ(::lchown(settings.c_str(), 65534, 65534), 0);
+
+    TTandemForm form(dialogs, settings);
+    form.show();
+    EXPECT_TRUE(form.close());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front().toStdString(),
+              "ui_tests|Unable to write to " + settings + ".");
+    EXPECT_EQ(ReadBytes(victim), before);
 }
 
 }  // namespace
