@@ -136,14 +136,13 @@ void AppendSection(const IniSection& section, Output& out, bool& ok) {
 }  // namespace
 
 void RewriteSections(const std::string& path, const std::vector<IniSection>& sections) {
-    ReplaceWholeFile(path, [&](int fd, const std::string& old) {
+    ReplaceWholeFile(path, [&](int fd, RegularFile* old) {
         Output out(fd);
         bool ok = true;
-        if (!old.empty()) {
-            RegularFile in(old);
+        if (old != nullptr) {
             std::vector<std::string> erased;
             for (const auto& section : sections) erased.push_back(FoldCase(section.name));
-            ok = in.IsOpen() && CopyKept(in, erased, out);
+            ok = CopyKept(*old, erased, out);
         }
         for (const auto& section : sections) AppendSection(section, out, ok);
         return ok && out.Flush();

@@ -9,9 +9,17 @@
 
 namespace tandem {
 
-RegularFile::RegularFile(const std::string& path) {
+RegularFile::RegularFile(const std::string& path, LastLink lastLink) {
     // Without O_NONBLOCK, opening a pipe that has no writer waits for one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    switch (lastLink) {
+        case LastLink::Followed:
+            break;
+        case LastLink::Refused:
+            flags |= O_NOFOLLOW;
+            break;
+    }
+    const int fd = ::open(path.c_str(), flags);
     if (fd < 0) return;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -20,6 +28,8 @@ RegularFile::RegularFile(const std::string& path) {
     }
     m_fd = fd;
     m_left = info.st_size;
+    m_owner = info.st_uid;
+    m_mode = info.st_mode;
 }
 
 RegularFile::~RegularFile() {

@@ -12,9 +12,14 @@
 
 namespace tandem {
 
+// Whether a link standing at the name itself is followed. A writer that has
+// checked where a chain of links ends opens that file without following
+// one, so a link put there since cannot lead it elsewhere.
+enum class LastLink { Followed, Refused };
+
 class RegularFile final {
   public:
-    explicit RegularFile(const std::string& path);
+    explicit RegularFile(const std::string& path, LastLink lastLink = LastLink::Followed);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
@@ -22,6 +27,9 @@ class RegularFile final {
     bool IsOpen() const { return m_fd >= 0; }
     // Whether every byte was read without an error.
     bool Failed() const { return m_failed; }
+    // The file's owner and mode as it was opened; meaningful only when open.
+    uid_t Owner() const { return m_owner; }
+    mode_t Mode() const { return m_mode; }
 
     // Feeds every byte to `take`, in blocks, until the end or until `take`
     // returns false; false when it stopped early or reading failed.
@@ -42,6 +50,8 @@ class RegularFile final {
 
     int m_fd = -1;
     off_t m_left = 0;  // bytes still to read
+    uid_t m_owner = 0;
+    mode_t m_mode = 0;
     bool m_failed = false;
 };
 

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "FileError.h"
@@ -59,47 +61,86 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
     ::closedir(dir);
 }
 
+// Where a save of a name writes: the name itself, or the end of the chain
+// of links standing there.
+struct SaveTarget {
+    std::filesystem::path name;
+    bool linked = false;
+    bool exists = false;
+};
+
+// As many links in a row as the system itself follows.
+constexpr int kMostLinks = 40;
+
+// Follows the links at `path` one at a time, each looked at before it is
+// read. Somebody else's link could point our save at any file we may write
+// (theirs in a shared sticky folder at our settings, or at /etc/passwd for
+// root), so another user's link is refused, root's save included; nullopt
+// then.
+std::optional<SaveTarget> FindSaveTarget(const std::string& path) {
+    SaveTarget target;
+    target.name = path;
+    for (int followed = 0;; ++followed) {
+        struct stat info {};
+        if (::lstat(target.name.c_str(), &info) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            return target;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            target.exists = true;
+            return target;
+        }
+        if (info.st_uid != ::geteuid() || followed == kMostLinks) return std::nullopt;
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(target.name, error);
+        if (error) return std::nullopt;
+        target.name = target.name.parent_path() / next;
+        target.linked = true;
+    }
+}
+
 }  // namespace
 
 void ReplaceWholeFile(const std::string& path,
-                      const std::function<bool(int fd, const std::string& old)>& write) {
+                      const std::function<bool(int fd, RegularFile* old)>& write) {
     namespace fs = std::filesystem;
     const auto fail = [&] { throw FileError("Unable to write to " + path); };
 
-    std::error_code error;
-    fs::path target = path;
-    if (fs::is_symlink(target, error)) {
-        target = fs::weakly_canonical(target, error);
-        if (error) fail();
+    const std::optional<SaveTarget> target = FindSaveTarget(path);
+    if (!target) fail();
+    // The old file is opened where the links were seen to end and checked as
+    // opened, so a link or another file put there meanwhile is not taken for
+    // it. Our own link may lead only to our own file. A file marked read-only
+    // for everybody stays untouched even for a user whom the system would let
+    // write it.
+    std::optional<RegularFile> old;
+    if (target->exists) {
+        old.emplace(target->name.string(), LastLink::Refused);
+        if (!old->IsOpen() || (target->linked && old->Owner() != ::geteuid()) ||
+            (old->Mode() & 0222) == 0 || ::access(target->name.c_str(), W_OK) != 0) {
+            fail();
+        }
     }
-    // A file or folder marked read-only for everybody stays untouched even for
-    // a user whom the system would let write it.
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 ||
-                   ::access(target.c_str(), W_OK) != 0)) {
-        fail();
-    }
-    fs::path folder = target.parent_path();
+    fs::path folder = target->name.parent_path();
     if (folder.empty()) folder = ".";
     if (!IsWritableFolder(folder.string())) fail();
-    const std::string prefix = TemporaryPrefix(target.filename().string());
+    const std::string prefix = TemporaryPrefix(target->name.filename().string());
     RemoveStaleTemporaries(folder.string(), prefix);
     std::string temporary = (folder / (prefix + "XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) fail();
 
     bool ok = true;
-    if (exists) {
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (old) {
+        ok = ::fchmod(fd, old->Mode() & 07777) == 0;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ok = ::fchmod(fd, 0666 & ~mask) == 0;
     }
-    ok = ok && write(fd, exists ? target.string() : std::string()) && ::fsync(fd) == 0;
+    ok = ok && write(fd, old ? &*old : nullptr) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    ok = ok && ::rename(temporary.c_str(), target->name.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         fail();

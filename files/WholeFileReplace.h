@@ -8,14 +8,18 @@
 #include <functional>
 #include <string>
 
+#include "RegularFile.h"
+
 namespace tandem {
 
-// Calls `write` with the new file's descriptor and the path of the file it
-// replaces (empty when there is none yet); `write` returns whether all went
-// out. The new file keeps the old one's permissions. A file or folder that
-// may not be written, or any failure, throws FileError("Unable to write to
-// <path>"), and nothing has changed.
+// Calls `write` with the new file's descriptor and the file it replaces,
+// open for reading (null when there is none yet); `write` returns whether
+// all went out. The new file keeps the old one's permissions. A link at
+// `path` is followed to its file only when every link on the way and that
+// file are the effective user's own. A file or folder that may not be
+// written, a link refused, or any failure throws FileError("Unable to write
+// to <path>"), and nothing has changed.
 void ReplaceWholeFile(const std::string& path,
-                      const std::function<bool(int fd, const std::string& old)>& write);
+                      const std::function<bool(int fd, RegularFile* old)>& write);
 
 }  // namespace tandem

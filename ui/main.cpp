@@ -14,7 +14,7 @@
 #include "FontSubstitutes.h"
 #include "ProjectCommands.h"
 #include "QtDialogs.h"
-#include "SettingsPlace.h"
+#include "StartSettings.h"
 #include "TandemForm.h"
 #include "WindowArguments.h"
 
@@ -75,9 +75,8 @@ int main(int argc, char** argv) {
     }
 
     tandem::QtDialogs dialogs;
-    const tandem::SettingsPlace place =
-        tandem::ChooseSettingsPlace(QCoreApplication::applicationFilePath().toStdString(),
-                                    std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const tandem::SettingsPlace place = tandem::StartSettingsPlace(
+        QCoreApplication::applicationFilePath().toStdString(), std::cerr);
     tandem::TTandemForm form(dialogs, place.path, place.startFolder);
     form.show();
     // What Qt left of the command line names the project to open, as

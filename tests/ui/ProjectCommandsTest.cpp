@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,8 +11,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Beep.h"
@@ -24,6 +27,7 @@
 #include "QtPrinters.h"
 #include "RasterSurface.h"
 #include "SpinEdit.h"
+#include "StartSettings.h"
 #include "TandemForm.h"
 #include "TestFiles.h"
 #include "WindowFrame.h"
@@ -299,6 +303,75 @@ TEST_F(ProjectCommandsTest, ASettingsFileThatCannotBeWrittenStillLetsTheWindowCl
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front().toStdString(),
               "ui_tests|Unable to write to " + settings + ".");
+}
+
+// Another user's link at the settings file's name, in a sticky folder that
+// everybody may write (a program copied to /tmp), must not lead the close
+// into somebody else's file: the close says so and writes nothing.
+TEST_F(ProjectCommandsTest, TheCloseWritesNoSettingsThroughAnotherUsersLink) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link away takes root";
+    const std::string shared = folder + "shared/";
+    std::filesystem::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    std::filesystem::create_directory(folder + "victim");
+    const std::string victim = folder + "victim/passwd";
+    const std::string before = "root:x:0:0:root:/root:/bin/bash\n";
+    WriteBytes(victim, before);
+    const std::string settings = shared + "tandem.ini";
+    std::filesystem::create_symlink(victim, settings);
+    ASSERT_EQ(::lchown(settings.c_str(), 65534, 65534), 0);
+
+    TTandemForm form(dialogs, settings);
+    form.show();
+    EXPECT_TRUE(form.close());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors.front().toStdString(),
+              "ui_tests|Unable to write to " + settings + ".");
+    EXPECT_EQ(ReadBytes(victim), before);
+}
+
+// Unsets an environment variable for one test and puts it back after.
+class UnsetVariable {
+  public:
+    explicit UnsetVariable(const char* name) : m_name(name) {
+        if (const char* value = std::getenv(name)) m_value = value;
+        ::unsetenv(name);
+    }
+    ~UnsetVariable() {
+        if (m_value) ::setenv(m_name, m_value->c_str(), 1);
+    }
+    UnsetVariable(const UnsetVariable&) = delete;
+    UnsetVariable& operator=(const UnsetVariable&) = delete;
+
+  private:
+    const char* m_name;
+    std::optional<std::string> m_value;
+};
+
+// An installed program started without a home (from a service, or under
+// `env -i`) keeps no settings: its start says so once, and its close neither
+// reports an error nor makes a configuration folder at the root.
+TEST_F(ProjectCommandsTest, WithoutAHomeTheStartSaysOnceThatNoSettingsAreKept) {
+    const std::string program = folder + "bin/";
+    std::filesystem::create_directory(program);
+    ::chmod(program.c_str(), 0555);
+    const UnsetVariable home("HOME");
+    const UnsetVariable xdgConfigHome("XDG_CONFIG_HOME");
+    const bool rootConfigBefore = std::filesystem::exists("/.config/tandem");
+
+    std::ostringstream err;
+    const SettingsPlace place = StartSettingsPlace(program + "tandem", err);
+    EXPECT_EQ(err.str(),
+              "tandem: no usable home folder (HOME is not set); settings are not kept\n");
+    {
+        TTandemForm form(dialogs, place.path, place.startFolder);
+        form.show();
+        EXPECT_EQ(form.Projects().FilesPath(), program);
+        EXPECT_TRUE(form.close());
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(program));
+    EXPECT_EQ(std::filesystem::exists("/.config/tandem"), rootConfigBefore);
 }
 
 }  // namespace
