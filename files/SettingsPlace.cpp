@@ -54,9 +54,11 @@ std::string WithoutTrailingSlashes(std::string folder) {
 }  // namespace
 
 SettingsPlace ChooseSettingsPlace(const std::string& programPath, const char* xdgConfigHome,
-                                  const char* home) {
+                                  const char* home, const std::string& installedFolder) {
     const std::string folder = FolderOf(programPath);
-    if (IsWritableFolder(folder.empty() ? "." : folder)) {
+    const bool installed =
+        !installedFolder.empty() && folder == WithoutTrailingSlashes(installedFolder) + "/";
+    if (!installed && IsWritableFolder(folder.empty() ? "." : folder)) {
         return {ReplaceExtension(programPath, ".ini"), folder, {}};
     }
     const std::string homeProblem = FolderProblem("HOME", home, FolderUse::OwnFolder);

@@ -4,7 +4,9 @@
 // own, as it always has; where it cannot (an installed program in /usr/bin),
 // in the user's configuration folder, $XDG_CONFIG_HOME/tandem/tandem.ini or
 // ~/.config/tandem/tandem.ini, in the same format. The file dialogs then
-// start in the user's home rather than in the program's folder. Without a
+// start in the user's home rather than in the program's folder. An installed
+// program keeps them there too, even where it could write its own folder (as
+// root), so that nothing is left beside it when the package goes. Without a
 // home of the user's own, no settings are kept at all.
 
 #include <string>
@@ -18,8 +20,9 @@ struct SettingsPlace {
 };
 
 // `programPath`: the running program's full name; `xdgConfigHome` and `home`
-// as the environment gives them (null when unset).
+// as the environment gives them (null when unset); `installedFolder`: the
+// folder an installed program lies in, fixed when it was built.
 SettingsPlace ChooseSettingsPlace(const std::string& programPath, const char* xdgConfigHome,
-                                  const char* home);
+                                  const char* home, const std::string& installedFolder = {});
 
 }  // namespace tandem

@@ -1,6 +1,8 @@
 #include "TandemReport.h"
 
 #include "FormatByPattern.h"
+#include "ProbeLegend.h"
+#include "ProbeParameters.h"
 
 namespace tandem {
 
@@ -84,6 +86,21 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
         if (path.InPlate) {
             rows.Value("Путь звука в изделии", path.SoundPath, "мм");
             rows.Value("Время пробега от ПЭП до ПЭП", path.TransitTime, "мкс");
+        }
+    }
+    return rows.Take();
+}
+
+std::vector<ReportRow> LegendReport(const DesignParameters& design,
+                                    std::string_view decimalSeparator) {
+    Rows rows(decimalSeparator);
+    // In the sheet's order, transducer 2 on the left.
+    for (const int32_t index : {2, 1}) {
+        const ProbeParameters probe = ProbeOf(design, index);
+        rows.Heading("Легенда ПЭП " + std::to_string(index));
+        for (const std::string& row :
+             ProbeLegend(probe, ComputeProbeGeometry(design, probe), decimalSeparator)) {
+            if (!row.empty()) rows.Text(row);
         }
     }
     return rows.Take();

@@ -22,6 +22,11 @@ struct ReportRow {
 std::vector<ReportRow> TandemReport(const TandemResults& results,
                                     std::string_view decimalSeparator);
 
+// Both transducers' legend rows, the same texts as the sheet writes (whose
+// first size cuts them), each transducer under a heading.
+std::vector<ReportRow> LegendReport(const DesignParameters& design,
+                                    std::string_view decimalSeparator);
+
 // The warning of a path whose beams do not cross inside the plate.
 inline constexpr std::string_view kNoCrossingInPlate = "лучи не пересекаются в изделии";
 

@@ -52,6 +52,8 @@ struct ControlRow {
     Place place;
     Kind kind;
     const char* name;  // a field's is its NumericField's control name
+    // A label's caption; for a field or the designation, the name a screen
+    // reader gives it when no label stands before it.
     const char* text;
     NumericField field;
     int x;
@@ -78,7 +80,7 @@ constexpr ControlRow kControls[] = {
     {Place::Product, Kind::Field, "", "", NumericField::CT, 128, 16, 65, 22},
     {Place::Product, Kind::Label, "Label4", "Толщина (мм)", kNone, 16, 56, 0, 0},
     {Place::Product, Kind::Field, "", "", NumericField::DHeight, 128, 48, 65, 22},
-    {Place::Product, Kind::Field, "", "", NumericField::Q, 128, 80, 65, 22},
+    {Place::Product, Kind::Field, "", "Наплавка (мм)", NumericField::Q, 128, 80, 65, 22},
     {Place::Product, Kind::CheckBox, "QCheckBox", "Наплавка", kNone, 16, 80, 97, 17},
 
     {Place::Second, Kind::Label, "Label9", "Угол призмы (град)", kNone, 5, 16, 0, 0},
@@ -108,7 +110,7 @@ constexpr ControlRow kControls[] = {
     {Place::Bottom, Kind::Field, "", "", NumericField::Net, 72, 3, 57, 22},
     {Place::Bottom, Kind::Label, "Label6", "Ширина (мм)", kNone, 160, 8, 0, 0},
     {Place::Bottom, Kind::Field, "", "", NumericField::Scale, 232, 3, 57, 22},
-    {Place::Bottom, Kind::NameEdit, "NameEdit", "", kNone, 312, 4, 321, 21},
+    {Place::Bottom, Kind::NameEdit, "NameEdit", "Обозначение", kNone, 312, 4, 321, 21},
     {Place::Bottom, Kind::FontButton, "FontSpeedButton", "", kNone, 664, 4, 23, 22},
 };
 
@@ -134,6 +136,7 @@ QIcon FontButtonIcon() {
 
 DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
     std::array<QWidget*, 6> parents{};
+    std::array<QString, 6> boxCaptions{};
     parents[static_cast<std::size_t>(Place::Bottom)] = bottom;
     for (const BoxRow& row : kBoxes) {
         auto* box = new QGroupBox(QString::fromUtf8(row.caption), top);
@@ -141,7 +144,24 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
         box->setStyleSheet(kBoxStyle);
         box->setGeometry(row.left, 1, row.width, 111);
         parents[static_cast<std::size_t>(row.place)] = box;
+        boxCaptions[static_cast<std::size_t>(row.place)] = box->title();
     }
+    // The labels since the last field name the next one: they become its
+    // buddies, and their texts its name for screen readers, after its box's
+    // title (the transducers' boxes, the housing and the bottom panel hold
+    // labels alike).
+    QList<QLabel*> labels;
+    const auto nameFor = [&](QWidget* control, const ControlRow& row) {
+        QStringList words;
+        for (QLabel* label : labels) {
+            label->setBuddy(control);
+            words << label->text();
+        }
+        if (words.isEmpty()) words << QString::fromUtf8(row.text);
+        labels.clear();
+        const QString& box = boxCaptions[static_cast<std::size_t>(row.place)];
+        return (box.isEmpty() ? QString() : box + ": ") + words.join(' ');
+    };
     for (const ControlRow& row : kControls) {
         QWidget* parent = parents[static_cast<std::size_t>(row.place)];
         const QString text = QString::fromUtf8(row.text);
@@ -157,6 +177,7 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                     label->setAlignment(Qt::AlignCenter);
                     label->setGeometry(place);
                 }
+                labels << label;
                 break;
             }
             case Kind::Field: {
@@ -164,6 +185,9 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                 auto* edit = new SpinEdit(info.limits, info.defaultValue, parent);
                 edit->setObjectName(QString::fromUtf8(info.control.data(), info.control.size()));
                 edit->setGeometry(place);
+                const QString name = nameFor(edit, row);
+                edit->setAccessibleName(name);
+                edit->Edit()->setAccessibleName(name);
                 m_fields[static_cast<std::size_t>(row.field)] = edit;
                 connect(edit, &SpinEdit::changed, this, &DesignPanels::changed);
                 break;
@@ -179,6 +203,7 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                     QString::fromUtf8(kDefaultPEPName.data(), kDefaultPEPName.size()), parent);
                 m_name->setObjectName(row.name);
                 m_name->setGeometry(place);
+                m_name->setAccessibleName(nameFor(m_name, row));
                 connect(m_name, &QLineEdit::textChanged, this, &DesignPanels::changed);
                 break;
             case Kind::FontButton:
@@ -189,6 +214,8 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                 m_fontButton->setIcon(FontButtonIcon());
                 m_fontButton->setIconSize(QSize(16, 16));
                 m_fontButton->setGeometry(place);
+                m_fontButton->setToolTip("Шрифт схемы");
+                m_fontButton->setAccessibleName("Шрифт схемы");
                 break;
         }
     }

@@ -76,10 +76,11 @@ void ResultsPanel::Refresh() {
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     QString html;
-    for (const ReportRow& row :
-         TandemReport(ComputeTandemResults(m_source.ReadDesign(), depth), m_separator)) {
+    const DesignParameters design = m_source.ReadDesign();
+    for (const ReportRow& row : TandemReport(ComputeTandemResults(design, depth), m_separator)) {
         html += RowHtml(row);
     }
+    for (const ReportRow& row : LegendReport(design, m_separator)) html += RowHtml(row);
     // Most keystrokes in the design leave the results as they were.
     if (html == m_html) return;
     m_html = html;

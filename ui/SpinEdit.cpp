@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPalette>
 #include <QValidator>
 
 #include "Beep.h"
@@ -18,6 +19,7 @@ namespace tandem {
 namespace {
 
 constexpr int kButtonWidth = 15;
+constexpr QRgb kNotIntegerColor = 0xC00000;
 
 // Typing and pasting may not make the text longer than MaxLength; a text
 // that is already longer (set by the program) may still shrink.
@@ -147,6 +149,7 @@ SpinEdit::SpinEdit(const FieldLimits& limits, int32_t value, QWidget* parent)
       m_downButton(new StepButton(false, this)) {
     setFocusProxy(m_edit);
     m_edit->setText(QString::number(value));
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { ShowWhatItReads(); });
     connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
     for (StepButton* button : {m_upButton, m_downButton}) {
         connect(button, &StepButton::pressed, this,
@@ -171,6 +174,18 @@ QSize SpinEdit::sizeHint() const { return {65, 22}; }
 QString SpinEdit::Text() const { return m_edit->text(); }
 
 int32_t SpinEdit::Value() const { return ReadFieldValue(Text().toStdString(), m_limits); }
+
+void SpinEdit::ShowWhatItReads() {
+    // A text that is no integer reads as the field's minimum, which the
+    // sheet then shows; the field says so rather than leave a silent trap.
+    const bool integer = ParseIntegerText(Text().toStdString()).has_value();
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Text, integer ? QApplication::palette(m_edit).color(QPalette::Text)
+                                             : QColor(kNotIntegerColor));
+    m_edit->setPalette(palette);
+    m_edit->setToolTip(integer ? QString()
+                               : QString("Не целое число: читается как %1").arg(Value()));
+}
 
 void SpinEdit::Apply(const FieldUpdate& update) {
     if (!update.changed) return;

@@ -5,7 +5,8 @@
 // focus moves to another control) bring it into range. Keys other than
 // digits, signs and the locale's decimal separator are refused with a beep,
 // and typing or pasting stops at MaxLength characters, though a value set by
-// the program may be longer.
+// the program may be longer. A text that is no integer is shown in red, with
+// a tooltip saying what it reads as.
 
 #include <QWidget>
 #include <cstdint>
@@ -45,6 +46,7 @@ class SpinEdit final : public QWidget {
 
   private:
     void Apply(const FieldUpdate& update);
+    void ShowWhatItReads();
 
     FieldLimits m_limits;
     QLineEdit* m_edit;

@@ -87,9 +87,9 @@ void WindowFrame::KeepOnSomeScreen() {
 
 void WindowFrame::PlaceBeside(QWidget& tool) const {
     const QRect frame = m_window.frameGeometry();
-    const ScreenRect beside{frame.right() + 8, frame.top(), tool.width(), tool.height()};
     const ScreenRect placed =
-        VisibleFrame(beside, AvailableScreens(), {10, 10, beside.width, beside.height});
+        BesideOrOver({frame.left(), frame.top(), frame.width(), frame.height()}, tool.width(),
+                     tool.height(), AvailableScreens());
     tool.move(static_cast<int>(placed.left), static_cast<int>(placed.top));
 }
 

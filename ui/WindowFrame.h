@@ -35,7 +35,8 @@ class WindowFrame final {
     // A place and size from the settings, read before the window is shown.
     void PlaceAtStart(const Placement& placement);
 
-    // Beside the window where that is on a screen, else in the corner.
+    // Wholly on the window's screen: beside it where there is room, else
+    // over it.
     void PlaceBeside(QWidget& tool) const;
 
     // What the window hears of itself: the frame is measured again, and a

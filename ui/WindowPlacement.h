@@ -39,4 +39,10 @@ ScreenRect LargestSize(std::span<const ScreenRect> screens, const ScreenRect& de
 ScreenRect VisibleFrame(const ScreenRect& frame, std::span<const ScreenRect> screens,
                         const ScreenRect& designed);
 
+// Where a tool window of `width` x `height` goes: wholly on the screen that
+// holds the middle of `window` (or most of it), beside the window on the
+// right where there is room, else on the left, else over the window.
+ScreenRect BesideOrOver(const ScreenRect& window, int64_t width, int64_t height,
+                        std::span<const ScreenRect> screens);
+
 }  // namespace tandem

@@ -33,6 +33,21 @@ TEST_F(SettingsPlaceTest, BesideTheProgramWhereItsFolderCanBeWritten) {
     EXPECT_EQ(place.startFolder, program + "/");
 }
 
+// An installed program keeps its settings in the user's configuration folder
+// even when it could write its own (run as root): nothing is left beside it
+// for the package's removal to miss. A copy elsewhere keeps them beside it.
+TEST_F(SettingsPlaceTest, AnInstalledProgramNeverWritesBesideItself) {
+    for (const std::string& installed : {program, program + "/"}) {
+        const SettingsPlace place =
+            ChooseSettingsPlace(program + "/tandem", config.c_str(), home.c_str(), installed);
+        EXPECT_EQ(place.path, config + "/tandem/tandem.ini") << installed;
+        EXPECT_EQ(place.startFolder, home + "/") << installed;
+    }
+    EXPECT_EQ(
+        ChooseSettingsPlace(program + "/tandem", config.c_str(), home.c_str(), "/usr/bin").path,
+        program + "/tandem.ini");
+}
+
 // An installed program's folder is read-only by design: the settings go to
 // the user's configuration folder, made at the first close, without an
 // error, and the file dialogs start at home.

@@ -62,5 +62,17 @@ TEST(TandemReport, WarningsAndValuesThatDoNotExist) {
         Has(never, Kind::Value, "Самое глубокое пересечение (при наименьшем расстоянии): нет"));
 }
 
+// The legend rows the window's first size cuts off are readable in the
+// results window: every row of both transducers, as the sheet writes them.
+TEST(TandemReport, BothLegendsAsTheSheetWritesThem) {
+    const std::vector<ReportRow> rows = LegendReport(DesignParameters{}, ",");
+    ASSERT_EQ(rows.size(), 20u);  // a heading and nine rows each, the empty row left out
+    EXPECT_EQ(rows[0], (ReportRow{ReportRow::Kind::Heading, "Легенда ПЭП 2"}));
+    EXPECT_EQ(rows[1].text, "ПЭП 2");
+    EXPECT_EQ(rows[10], (ReportRow{ReportRow::Kind::Heading, "Легенда ПЭП 1"}));
+    EXPECT_EQ(rows[15].text, "Угол ввода  37,136 град");
+    EXPECT_EQ(rows[19].text, "Длина ab = 15,464 мм");
+}
+
 }  // namespace
 }  // namespace tandem

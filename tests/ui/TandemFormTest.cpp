@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -98,6 +101,30 @@ TEST_F(TandemFormTest, AboutTheProgram) {
         << dialogs.messages.front().toStdString();
 }
 
+// Screen readers name every field by its box and the labels before it (its
+// buddies): no two alike.
+TEST_F(TandemFormTest, EveryFieldHasANameForScreenReaders) {
+    QStringList names;
+    for (const auto& info : NumericFields()) {
+        QLineEdit* edit = form.Field(info.field)->Edit();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(accessible, nullptr);
+        names << accessible->text(QAccessible::Name);
+    }
+    names << QAccessible::queryAccessibleInterface(form.NameEdit())->text(QAccessible::Name);
+    EXPECT_EQ(names.size(), 18);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 18)
+        << names.join(" | ").toStdString();
+    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_EQ(names[static_cast<int>(NumericField::UnitSpeed)],
+              "Параметры ПЭП: Скорость звука (м/c) в волноводе");
+    EXPECT_EQ(names[static_cast<int>(NumericField::Angle1)], "ПЭП 1: Угол призмы (град)");
+    EXPECT_EQ(names[static_cast<int>(NumericField::Q)], "Параметры изделия: Наплавка (мм)");
+    EXPECT_EQ(names[static_cast<int>(NumericField::Scale)], "Ширина (мм)");
+    EXPECT_EQ(names.back(), "Обозначение");
+    EXPECT_EQ(form.findChild<QLabel*>("Label13")->buddy(), form.Field(NumericField::Angle1));
+}
+
 TEST_F(TandemFormTest, TabVisitsTheFieldsInTheirOrder) {
     form.Field(NumericField::UnitSpeed)->setFocus(Qt::TabFocusReason);
     QStringList visited;
@@ -137,6 +164,29 @@ TEST_F(TandemFormTest, EveryWiredChangeRedrawsAtOnce) {
     form.NameEdit()->setText("ПЭП-1");
     design.SetPEPName("ПЭП-1");
     EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+}
+
+// "2,5" (in the user's separator) is no integer: it reads as the field's
+// minimum, as the sheet shows, and the field says so in red.
+TEST_F(TandemFormTest, ATextThatIsNoIntegerIsShownInRedWithWhatItReads) {
+    SpinEdit* height = form.Field(NumericField::DHeight);
+    const QColor normal = height->Edit()->palette().color(QPalette::Text);
+    height->setFocus(Qt::TabFocusReason);
+    const QString typed = "2" + QLocale().decimalPoint() + "5";
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    EXPECT_EQ(height->Text(), typed);
+    EXPECT_EQ(height->Value(), 1);
+    EXPECT_EQ(height->Edit()->palette().color(QPalette::Text), QColor(0xC0, 0, 0));
+    EXPECT_EQ(height->Edit()->toolTip(), "Не целое число: читается как 1");
+    DesignTexts design;
+    design.Type(NumericField::DHeight, typed.toStdString());
+    EXPECT_EQ(form.DrawingArea()->Image(), DirectRender(design));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(height->Text(), "2");
+    EXPECT_EQ(height->Edit()->palette().color(QPalette::Text), normal);
+    EXPECT_TRUE(height->Edit()->toolTip().isEmpty());
 }
 
 TEST_F(TandemFormTest, FrequencyTypedAsZeroShowsOneHundred) {

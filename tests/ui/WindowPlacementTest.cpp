@@ -49,6 +49,43 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"too low to use", {10, 10, 982, 40}, kCorner}),
     RowNameFromWhat{});
 
+// The results window (440 x 620) opens wholly on the main window's screen.
+struct ToolCase {
+    const char* what;
+    std::vector<ScreenRect> screens;
+    ScreenRect window;
+    ScreenRect expected;
+};
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.what; }
+
+class ToolWindowCases : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolWindowCases, OpenWhollyOnTheWindowsScreen) {
+    const ToolCase& c = GetParam();
+    EXPECT_EQ(BesideOrOver(c.window, 440, 620, c.screens), c.expected) << c.what;
+}
+
+const std::vector<ScreenRect> kSmall{{0, 0, 1280, 800}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ToolWindowCases,
+    testing::Values(
+        ToolCase{"beside where there is room", kScreens, {10, 10, 982, 551}, {1000, 10, 440, 620}},
+        ToolCase{
+            "over the window on a small screen", kSmall, {10, 10, 982, 551}, {552, 10, 440, 620}},
+        ToolCase{"on the left where the right is full",
+                 kSmall,
+                 {700, 10, 560, 551},
+                 {252, 10, 440, 620}},
+        ToolCase{"pushed up onto the screen", kSmall, {10, 400, 982, 380}, {552, 180, 440, 620}},
+        ToolCase{"on the second screen that holds the window",
+                 kScreens,
+                 {2600, 0, 560, 400},
+                 {2152, 0, 440, 620}},
+        ToolCase{"no screens known", {}, {10, 10, 982, 551}, {1000, 10, 440, 620}}),
+    RowNameFromWhat{});
+
 TEST(WindowPlacement, PlacesAndSizesAreHeldBeforeTheyAreApplied) {
     EXPECT_EQ(HoldPosition(2147483647), kFarPosition);
     EXPECT_EQ(HoldPosition(-2147483648LL), -kFarPosition);
