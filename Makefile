@@ -4,7 +4,7 @@
 
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgtest-dev \
             libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils \
-            desktop-file-utils
+            desktop-file-utils libxml2-utils
 # `make fuzz` builds the libFuzzer targets with clang and runs each for
 # FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev

@@ -26,11 +26,11 @@ constexpr int kSvgResolution = 254;
 
 // Draws the sheet with the painter mapping `width` sheet pixels to
 // `deviceWidth` device units.
-void Paint(QPainter& painter, double deviceWidth, DesignSource& source, const VectorSheet& sheet,
-           std::string_view separator) {
+void Paint(QPainter& painter, double deviceWidth, TextCharacters characters, DesignSource& source,
+           const VectorSheet& sheet, std::string_view separator) {
     const double scale = deviceWidth / sheet.width;
     painter.scale(scale, scale);
-    VectorSurface surface(painter, sheet.width, sheet.height);
+    VectorSurface surface(painter, sheet.width, sheet.height, characters);
     surface.SetFont(sheet.font);
     DrawSheet(surface, source, sheet.layers, separator);
 }
@@ -74,8 +74,8 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
                                       QPageSize::Point, QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             if (!painter.begin(&pdf)) return false;
-            Paint(painter, sheet.widthMm / kMmPerInch * kPdfResolution, source, sheet,
-                  decimalSeparator);
+            Paint(painter, sheet.widthMm / kMmPerInch * kPdfResolution, TextCharacters::Any, source,
+                  sheet, decimalSeparator);
             return painter.end();
         }
         case VectorFormat::Svg: {
@@ -92,7 +92,7 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle("Tandem");
             if (!painter.begin(&svg)) return false;
-            Paint(painter, deviceWidth, source, sheet, decimalSeparator);
+            Paint(painter, deviceWidth, TextCharacters::Xml, source, sheet, decimalSeparator);
             return painter.end();
         }
     }

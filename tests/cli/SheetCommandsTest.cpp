@@ -12,6 +12,7 @@
 
 #include "CliRunner.h"
 #include "TestFiles.h"
+#include "TestRowName.h"
 #include "files/TempDir.h"
 
 namespace tandem {
@@ -178,6 +179,47 @@ TEST(RenderCommand, AScaleBelowOneIsRefusedForATrueToScaleDrawing) {
     // Without --scale-true the sheet is drawn at 96 pixels an inch.
     EXPECT_EQ(RunCli("render --set Scale=-5 -o " + dir / "nominal.pdf").exitCode, 0);
 }
+
+struct SvgTextCase {
+    const char* what;
+    std::string project;    // a project file loaded first, when not empty
+    std::string arguments;  // shell words
+    std::string refused;    // the bytes XML cannot hold
+};
+
+class SvgTextTest : public testing::TestWithParam<SvgTextCase> {};
+
+// Whatever the texts hold, the SVG is XML a reader takes (here xmllint, of
+// libxml2-utils), with U+FFFD where a character had no place.
+TEST_P(SvgTextTest, TheDrawingIsWellFormedXml) {
+    const SvgTextCase& row = GetParam();
+    const TempDir dir;
+    std::string arguments = row.arguments;
+    if (!row.project.empty()) {
+        WriteBytes(dir / "p.tnd", row.project);
+        arguments += " --project " + dir / "p.tnd";
+    }
+    const std::string svg = dir / "x.svg";
+    const CliResult result = RunCli("render " + arguments + " -o " + svg);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const CliResult lint = RunCli("--noout " + svg, "", "xmllint");
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+    const std::string bytes = ReadBytes(svg);
+    EXPECT_EQ(bytes.find(row.refused), std::string::npos);
+    EXPECT_NE(bytes.find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderCommand, SvgTextTest,
+    testing::Values(SvgTextCase{"a control character in a designation set on the command line", "",
+                                "--set \"$(printf 'PEPName=a\\001b')\"", "\x01"},
+                    SvgTextCase{"a control character in the designation of a project file",
+                                "[Project]\r\nPEPName=a\x01z\r\n", "", "\x01"},
+                    SvgTextCase{"a control character as the decimal separator", "",
+                                "--decimal-separator \"$(printf '\\001')\"", "\x01"},
+                    SvgTextCase{"U FFFF in a designation set on the command line", "",
+                                "--set \"$(printf 'PEPName=a\\357\\277\\277b')\"", "\xEF\xBF\xBF"}),
+    RowNameFromWhat());
 
 // The red, green and blue of one pixel of a 24-bit bottom-up BMP.
 std::vector<int> BmpPixel(const std::string& bytes, int width, int height, int x, int y) {
