@@ -187,6 +187,10 @@ struct SvgTextCase {
     std::string refused;    // the bytes XML cannot hold
 };
 
+void PrintTo(const SvgTextCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.project + c.arguments);
+}
+
 class SvgTextTest : public testing::TestWithParam<SvgTextCase> {};
 
 // Whatever the texts hold, the SVG is XML a reader takes (here xmllint, of

@@ -15,6 +15,10 @@ struct XmlCharactersCase {
     std::u16string kept;
 };
 
+void PrintTo(const XmlCharactersCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.text);
+}
+
 class XmlCharactersTest : public testing::TestWithParam<XmlCharactersCase> {};
 
 TEST_P(XmlCharactersTest, HoldsTheTextToWhatXmlCanWrite) {
