@@ -54,11 +54,10 @@ std::optional<VectorFormat> VectorFormatOf(const std::string& fileName) {
 
 bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
                       const VectorSheet& sheet, std::string_view decimalSeparator) {
-    if (sheet.width <= 0 || sheet.height <= 0 || !(sheet.widthMm > 0) ||
-        !std::isfinite(sheet.widthMm)) {
-        return false;
-    }
-    const double heightMm = sheet.widthMm * sheet.height / sheet.width;
+    // Nothing past the largest page a reader takes: far past it, the page in
+    // device units would overflow the writers' integers.
+    const std::optional<PaperSize> page = PageOfSheet(sheet.widthMm, sheet.width, sheet.height);
+    if (!page) return false;
     QPainter painter;
     switch (format) {
         case VectorFormat::Pdf: {
@@ -70,11 +69,11 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
             const auto points = [](double mm) {
                 return std::ceil(mm / kMmPerInch * kPointsPerInch - 1e-9);
             };
-            pdf.setPageSize(QPageSize(QSizeF(points(sheet.widthMm), points(heightMm)),
+            pdf.setPageSize(QPageSize(QSizeF(points(page->widthMm), points(page->heightMm)),
                                       QPageSize::Point, QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             if (!painter.begin(&pdf)) return false;
-            Paint(painter, sheet.widthMm / kMmPerInch * kPdfResolution, TextCharacters::Any, source,
+            Paint(painter, page->widthMm / kMmPerInch * kPdfResolution, TextCharacters::Any, source,
                   sheet, decimalSeparator);
             return painter.end();
         }
@@ -84,10 +83,10 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
             svg.setResolution(kSvgResolution);
             // The size is whole dots, the next one up as for a PDF page; the
             // sheet keeps its exact width from the left edge.
-            const double deviceWidth = sheet.widthMm / kMmPerInch * kSvgResolution;
+            const double deviceWidth = page->widthMm / kMmPerInch * kSvgResolution;
             const QSize size(
                 static_cast<int>(std::ceil(deviceWidth - 1e-9)),
-                static_cast<int>(std::ceil(heightMm / kMmPerInch * kSvgResolution - 1e-9)));
+                static_cast<int>(std::ceil(page->heightMm / kMmPerInch * kSvgResolution - 1e-9)));
             svg.setSize(size);
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle("Tandem");
