@@ -4,12 +4,12 @@
 
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgtest-dev \
             libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils \
-            desktop-file-utils
+            desktop-file-utils libxml2-utils
 # `make fuzz` builds the libFuzzer targets with clang and runs each for
 # FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
 FUZZ_TARGETS := project-file settings-file integer-text format-by-pattern draw-scheme \
-                raster-surface cli-arguments tandem-results
+                raster-surface cli-arguments tandem-results svg-text
 FUZZ_SECONDS ?= 30
 # `make package` builds a .deb with CPack, whose library dependencies
 # dpkg-shlibdeps finds.

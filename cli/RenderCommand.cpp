@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "CliDesign.h"
 #include "Commands.h"
@@ -56,13 +58,6 @@ int RunRender(const CliOptions& options) {
         throw UsageError("--size: a picture needs at least one pixel each way");
     }
     ProjectState state = StateFromOptions(options);
-    double widthMm = NominalPaperWidthMm(options.width);
-    if (options.scaleTrue) {
-        const int32_t scale = state.Design().ReadDesign().Scale;
-        const auto trueWidth = TrueToScalePaperWidthMm(scale);
-        if (!trueWidth) throw UsageError(TrueToScaleRefusal(scale));
-        widthMm = *trueWidth;
-    }
 
     const auto app = StartGui();
     InstallFontSubstitutes();
@@ -77,9 +72,13 @@ int RunRender(const CliOptions& options) {
     switch (*type) {
         case SheetFileType::Pdf:
         case SheetFileType::Svg: {
+            std::optional<int32_t> scale;
+            if (options.scaleTrue) scale = state.Design().ReadDesign().Scale;
+            const SheetOnPaper paper = PaperSizeOf(options.width, height, scale);
+            if (!paper.size) throw UsageError(paper.refusal);
             const VectorFormat format =
                 *type == SheetFileType::Svg ? VectorFormat::Svg : VectorFormat::Pdf;
-            const VectorSheet sheet{options.width, height, widthMm, font, layers};
+            const VectorSheet sheet{options.width, height, paper.size->widthMm, font, layers};
             if (!toStandardOutput) {
                 WriteVectorSheet(options.output, format, state.Design(), sheet,
                                  options.decimalSeparator);

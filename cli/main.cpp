@@ -67,7 +67,8 @@ constexpr OptionHelp kOptions[] = {
     {"--scale-true",
      R"(  --scale-true             .pdf and .svg: the sheet as many millimetres wide on
                            paper as its Scale says (default: 96 pixels an inch);
-                           a Scale below 1 is refused
+                           a Scale below 1 is refused, as is any drawing wider
+                           or taller than 200 inches (5080 mm)
 )"},
     {"--font", R"(  --font NAME              face of the sheet's texts (default "MS Sans Serif")
 )"},

@@ -26,11 +26,11 @@ constexpr int kSvgResolution = 254;
 
 // Draws the sheet with the painter mapping `width` sheet pixels to
 // `deviceWidth` device units.
-void Paint(QPainter& painter, double deviceWidth, DesignSource& source, const VectorSheet& sheet,
-           std::string_view separator) {
+void Paint(QPainter& painter, double deviceWidth, TextCharacters characters, DesignSource& source,
+           const VectorSheet& sheet, std::string_view separator) {
     const double scale = deviceWidth / sheet.width;
     painter.scale(scale, scale);
-    VectorSurface surface(painter, sheet.width, sheet.height);
+    VectorSurface surface(painter, sheet.width, sheet.height, characters);
     surface.SetFont(sheet.font);
     DrawSheet(surface, source, sheet.layers, separator);
 }
@@ -54,11 +54,10 @@ std::optional<VectorFormat> VectorFormatOf(const std::string& fileName) {
 
 bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
                       const VectorSheet& sheet, std::string_view decimalSeparator) {
-    if (sheet.width <= 0 || sheet.height <= 0 || !(sheet.widthMm > 0) ||
-        !std::isfinite(sheet.widthMm)) {
-        return false;
-    }
-    const double heightMm = sheet.widthMm * sheet.height / sheet.width;
+    // Nothing past the largest page a reader takes: far past it, the page in
+    // device units would overflow the writers' integers.
+    const std::optional<PaperSize> page = PageOfSheet(sheet.widthMm, sheet.width, sheet.height);
+    if (!page) return false;
     QPainter painter;
     switch (format) {
         case VectorFormat::Pdf: {
@@ -70,12 +69,12 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
             const auto points = [](double mm) {
                 return std::ceil(mm / kMmPerInch * kPointsPerInch - 1e-9);
             };
-            pdf.setPageSize(QPageSize(QSizeF(points(sheet.widthMm), points(heightMm)),
+            pdf.setPageSize(QPageSize(QSizeF(points(page->widthMm), points(page->heightMm)),
                                       QPageSize::Point, QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             if (!painter.begin(&pdf)) return false;
-            Paint(painter, sheet.widthMm / kMmPerInch * kPdfResolution, source, sheet,
-                  decimalSeparator);
+            Paint(painter, page->widthMm / kMmPerInch * kPdfResolution, TextCharacters::Any, source,
+                  sheet, decimalSeparator);
             return painter.end();
         }
         case VectorFormat::Svg: {
@@ -84,15 +83,15 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
             svg.setResolution(kSvgResolution);
             // The size is whole dots, the next one up as for a PDF page; the
             // sheet keeps its exact width from the left edge.
-            const double deviceWidth = sheet.widthMm / kMmPerInch * kSvgResolution;
+            const double deviceWidth = page->widthMm / kMmPerInch * kSvgResolution;
             const QSize size(
                 static_cast<int>(std::ceil(deviceWidth - 1e-9)),
-                static_cast<int>(std::ceil(heightMm / kMmPerInch * kSvgResolution - 1e-9)));
+                static_cast<int>(std::ceil(page->heightMm / kMmPerInch * kSvgResolution - 1e-9)));
             svg.setSize(size);
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle("Tandem");
             if (!painter.begin(&svg)) return false;
-            Paint(painter, deviceWidth, source, sheet, decimalSeparator);
+            Paint(painter, deviceWidth, TextCharacters::Xml, source, sheet, decimalSeparator);
             return painter.end();
         }
     }

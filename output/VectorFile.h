@@ -32,7 +32,8 @@ struct VectorSheet {
 };
 
 // Draws the sheet of `source` and writes it. Throws FileError("Cannot create
-// file <name>") when the file cannot be written; nothing is left behind.
+// file <name>") when the file cannot be written or the sheet is no page
+// (PageOfSheet); nothing is left behind.
 void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
                       const VectorSheet& sheet, std::string_view decimalSeparator);
 // The same into an open device (standard output); false when it failed.

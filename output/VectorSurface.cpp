@@ -26,13 +26,36 @@ QFont FileFont(const SheetFont& font) {
     return q;
 }
 
+// A character of the Basic Multilingual Plane that XML 1.0 can hold; every
+// character past that plane it can, written as a surrogate pair.
+bool IsXmlCharacter(char16_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD);
+}
+
 }  // namespace
 
-VectorSurface::VectorSurface(QPainter& painter, int width, int height)
+QString XmlCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+        } else {
+            kept += IsXmlCharacter(c.unicode()) ? c : QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return kept;
+}
+
+VectorSurface::VectorSurface(QPainter& painter, int width, int height, TextCharacters characters)
     : m_painter(painter),
       m_width(width),
       m_height(height),
       m_clip{0, 0, width, height},
+      m_characters(characters),
       m_qFont(FileFont(m_font)) {
     m_painter.setClipRect(QRectF(0, 0, width, height));
 }
@@ -128,7 +151,14 @@ void VectorSurface::TextOut(int64_t x, int64_t y, std::string_view utf8) {
         x >= m_clip.right) {
         return;
     }
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    switch (m_characters) {
+        case TextCharacters::Any:
+            break;
+        case TextCharacters::Xml:
+            text = XmlCharacters(text);
+            break;
+    }
     const double width = metrics.horizontalAdvance(text);
     if (static_cast<double>(x) + width <= static_cast<double>(m_clip.left)) return;
     const double left = static_cast<double>(x);

@@ -6,10 +6,12 @@
 // Coordinates are the sheet's pixels; the painter's transform takes them to
 // the page. A line is clipped exactly as the raster surface clips it
 // (LineSteps) and joins the first and last pixels it would paint, so far
-// coordinates never reach the file.
+// coordinates never reach the file. For an SVG, texts are held to the
+// characters XML can write.
 
 #include <QFont>
 #include <QPainter>
+#include <QString>
 #include <string>
 
 #include "SheetFont.h"
@@ -17,11 +19,20 @@
 
 namespace tandem {
 
+// The characters a text may keep in the file. An SVG is XML 1.0, which has
+// no way to write most control characters, not even escaped: a reader
+// refuses the whole file. A PDF keeps any.
+enum class TextCharacters { Any, Xml };
+
+// `text` as XML 1.0 can hold it: each character it cannot (a C0 control but
+// tab, LF and CR; U+FFFE, U+FFFF; a lone surrogate) becomes U+FFFD.
+QString XmlCharacters(const QString& text);
+
 class VectorSurface final : public Surface {
   public:
     // `painter` is active on its device and maps sheet pixels to the page;
     // the surface's area is `width` x `height` sheet pixels.
-    VectorSurface(QPainter& painter, int width, int height);
+    VectorSurface(QPainter& painter, int width, int height, TextCharacters characters);
 
     void SetFont(const SheetFont& font);
 
@@ -46,6 +57,7 @@ class VectorSurface final : public Surface {
     int m_width;
     int m_height;
     Rect m_clip;
+    TextCharacters m_characters;
     SheetFont m_font;
     QFont m_qFont;
     Pen m_pen;

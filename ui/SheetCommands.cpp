@@ -53,23 +53,24 @@ void SheetCommands::SavePicture() {
 
 void SheetCommands::ExportDrawing() {
     const DesignParameters design = m_source.ReadDesign();
-    const auto widthMm = TrueToScalePaperWidthMm(design.Scale);
-    if (!widthMm) throw std::invalid_argument(TrueToScaleRefusal(design.Scale));
-    const auto chosen = m_dialogs.ExportDrawingName(&m_window);
-    if (!chosen) return;
-    const std::string name = chosen->toStdString();
-    const auto format = VectorFormatOf(name);
-    if (!format)
-        throw FileError("Cannot create file " + name + ": a drawing is a .pdf or .svg file");
     const SheetFont& font = m_sheet.Font();
     VectorSheet sheet;
     sheet.width = std::max(1, m_sheet.width());
     sheet.height =
         static_cast<int>(FullSheetHeight(design.Scale, design.DHeight, sheet.width,
                                          std::max(1, m_sheet.height()), {font.size, font.height}));
-    sheet.widthMm = *widthMm;
+    // Refused before the dialog: no name chosen can mend the sheet.
+    const SheetOnPaper paper = PaperSizeOf(sheet.width, sheet.height, design.Scale);
+    if (!paper.size) throw std::invalid_argument(paper.refusal);
+    sheet.widthMm = paper.size->widthMm;
     sheet.font = font;
     sheet.layers = m_sheet.Layers();
+    const auto chosen = m_dialogs.ExportDrawingName(&m_window);
+    if (!chosen) return;
+    const std::string name = chosen->toStdString();
+    const auto format = VectorFormatOf(name);
+    if (!format)
+        throw FileError("Cannot create file " + name + ": a drawing is a .pdf or .svg file");
     WriteVectorSheet(name, *format, m_source, sheet, m_sheet.DecimalSeparator());
 }
 

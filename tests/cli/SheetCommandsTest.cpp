@@ -12,6 +12,7 @@
 
 #include "CliRunner.h"
 #include "TestFiles.h"
+#include "TestRowName.h"
 #include "files/TempDir.h"
 
 namespace tandem {
@@ -161,23 +162,100 @@ TEST(RenderCommand, TrueToScaleDrawings) {
     EXPECT_NE(bitmap.err.find(".pdf or .svg"), std::string::npos);
 }
 
-// A sheet without a positive width in millimetres cannot be drawn true to
-// scale: the value is named, not the file blamed.
-TEST(RenderCommand, AScaleBelowOneIsRefusedForATrueToScaleDrawing) {
+struct PaperSizeCase {
+    const char* what;
+    std::string arguments;
+    std::string file;
+    std::string refusal;  // the start of the message; empty when drawn
+};
+
+void PrintTo(const PaperSizeCase& c, std::ostream* os) { *os << c.arguments << " -o " << c.file; }
+
+class PaperSizeTest : public testing::TestWithParam<PaperSizeCase> {};
+
+// A sheet that is no page, or has no true scale, is refused: the value is
+// named, not the file blamed, and nothing is written.
+TEST_P(PaperSizeTest, ASheetThatIsNoPageIsRefused) {
+    const PaperSizeCase& row = GetParam();
     const TempDir dir;
-    for (const char* scale : {"-5", "0"}) {
-        const std::string pdf = dir / "neg.pdf";
-        const CliResult result =
-            RunCli(std::string("render --set Scale=") + scale + " --scale-true -o " + pdf);
-        EXPECT_EQ(result.exitCode, 2) << scale;
-        EXPECT_NE(result.err.find(std::string("Scale ") + scale + ": a drawing true to scale"),
-                  std::string::npos)
-            << result.err;
-        EXPECT_FALSE(std::filesystem::exists(pdf)) << scale;
+    const std::string path = dir / row.file;
+    const CliResult result = RunCli("render " + row.arguments + " -o " + path);
+    if (row.refusal.empty()) {
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(std::filesystem::exists(path));
+        return;
     }
-    // Without --scale-true the sheet is drawn at 96 pixels an inch.
-    EXPECT_EQ(RunCli("render --set Scale=-5 -o " + dir / "nominal.pdf").exitCode, 0);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.starts_with("tandem-cli: " + row.refusal)) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderCommand, PaperSizeTest,
+    testing::Values(
+        PaperSizeCase{"a negative Scale true to scale", "--set Scale=-5 --scale-true", "neg.pdf",
+                      "Scale -5: a drawing true to scale"},
+        PaperSizeCase{"Scale 0 true to scale", "--set Scale=0 --scale-true", "neg.pdf",
+                      "Scale 0: a drawing true to scale"},
+        PaperSizeCase{"a negative Scale at 96 pixels an inch", "--set Scale=-5", "nominal.pdf", ""},
+        PaperSizeCase{"the largest Scale true to scale", "--set Scale=2147483647 --scale-true",
+                      "x.svg", "Scale 2147483647: a drawing true to scale of 972 x 363 pixels"},
+        PaperSizeCase{"the largest Scale true to scale in a PDF",
+                      "--set Scale=2147483647 --scale-true", "x.pdf",
+                      "Scale 2147483647: a drawing true to scale"},
+        PaperSizeCase{"Scale 5080 true to scale", "--set Scale=5080 --scale-true", "x.svg", ""},
+        PaperSizeCase{"a tall sheet true to scale",
+                      "--set Scale=5000 --scale-true --size 100x20000", "x.svg",
+                      "Scale 5000: a drawing true to scale of 100 x 20000 pixels"},
+        PaperSizeCase{"a sheet too tall at 96 pixels an inch", "--size 1x20000", "x.pdf",
+                      "A drawing of 1 x 20000 pixels at 96 an inch"},
+        PaperSizeCase{"a PNG as tall has no page", "--size 1x20000", "x.png", ""}),
+    RowNameFromWhat());
+
+struct SvgTextCase {
+    const char* what;
+    std::string project;    // a project file loaded first, when not empty
+    std::string arguments;  // shell words
+    std::string refused;    // the bytes XML cannot hold
+};
+
+void PrintTo(const SvgTextCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.project + c.arguments);
+}
+
+class SvgTextTest : public testing::TestWithParam<SvgTextCase> {};
+
+// Whatever the texts hold, the SVG is XML a reader takes (here xmllint, of
+// libxml2-utils), with U+FFFD where a character had no place.
+TEST_P(SvgTextTest, TheDrawingIsWellFormedXml) {
+    const SvgTextCase& row = GetParam();
+    const TempDir dir;
+    std::string arguments = row.arguments;
+    if (!row.project.empty()) {
+        WriteBytes(dir / "p.tnd", row.project);
+        arguments += " --project " + dir / "p.tnd";
+    }
+    const std::string svg = dir / "x.svg";
+    const CliResult result = RunCli("render " + arguments + " -o " + svg);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const CliResult lint = RunCli("--noout " + svg, "", "xmllint");
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+    const std::string bytes = ReadBytes(svg);
+    EXPECT_EQ(bytes.find(row.refused), std::string::npos);
+    EXPECT_NE(bytes.find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderCommand, SvgTextTest,
+    testing::Values(SvgTextCase{"a control character in a designation set on the command line", "",
+                                "--set \"$(printf 'PEPName=a\\001b')\"", "\x01"},
+                    SvgTextCase{"a control character in the designation of a project file",
+                                "[Project]\r\nPEPName=a\x01z\r\n", "", "\x01"},
+                    SvgTextCase{"a control character as the decimal separator", "",
+                                "--decimal-separator \"$(printf '\\001')\"", "\x01"},
+                    SvgTextCase{"U FFFF in a designation set on the command line", "",
+                                "--set \"$(printf 'PEPName=a\\357\\277\\277b')\"", "\xEF\xBF\xBF"}),
+    RowNameFromWhat());
 
 // The red, green and blue of one pixel of a 24-bit bottom-up BMP.
 std::vector<int> BmpPixel(const std::string& bytes, int width, int height, int x, int y) {

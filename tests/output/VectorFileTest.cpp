@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +171,31 @@ TEST_F(VectorFileTest, FarCoordinatesNeverReachTheFile) {
         EXPECT_EQ(ReadBytes(path).find("e+"), std::string::npos) << path;
     }
     EXPECT_NE(Output("pdfinfo '" + dir / "cap.pdf" + "'").find("Pages:           1"),
+              std::string::npos);
+}
+
+// Whoever asks, no page past the largest a PDF reader takes is written: far
+// past it, the SVG's size used to overflow and leave the file without one.
+TEST_F(VectorFileTest, NoSheetPastTheLargestPageIsWritten) {
+    struct Sheet {
+        double widthMm;
+        int height;
+    };
+    for (const Sheet& refused : {Sheet{5081, 531}, Sheet{2147483647, 531},
+                                 Sheet{std::numeric_limits<double>::infinity(), 531},
+                                 Sheet{std::nan(""), 531}, Sheet{5080, 972 * 2}}) {
+        for (const auto format : {VectorFormat::Pdf, VectorFormat::Svg}) {
+            sheet.widthMm = refused.widthMm;
+            sheet.height = refused.height;
+            EXPECT_THROW(WriteVectorSheet(dir / "x", format, design, sheet, "."), FileError)
+                << refused.widthMm << " mm, " << refused.height << " pixels high";
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
+    sheet.widthMm = 5080;
+    sheet.height = 972;
+    WriteVectorSheet(dir / "largest.svg", VectorFormat::Svg, design, sheet, ".");
+    EXPECT_NE(ReadBytes(dir / "largest.svg").find("<svg width=\"5080mm\" height=\"5080mm\""),
               std::string::npos);
 }
 

@@ -17,6 +17,7 @@
 #include "SpinEdit.h"
 #include "TandemForm.h"
 #include "TestFiles.h"
+#include "TestRowName.h"
 #include "files/TempDir.h"
 
 namespace tandem {
@@ -74,18 +75,38 @@ TEST_F(PictureCommandsTest, TheSheetIsExportedAsADrawing) {
     EXPECT_EQ(form.DrawingArea()->Image().size(), QSize(972, 363));
 }
 
-// Without a positive width in millimetres the sheet has no true scale: the
-// export names the value, as the command line does, and writes nothing.
-TEST_F(PictureCommandsTest, AScaleBelowOneIsRefusedForTheDrawing) {
+struct RefusedScaleCase {
+    const char* what;
+    const char* scale;  // typed, not yet committed
+    const char* refusal;
+};
+
+void PrintTo(const RefusedScaleCase& c, std::ostream* os) { *os << "Scale " << c.scale; }
+
+class RefusedScaleTest : public PictureCommandsTest,
+                         public testing::WithParamInterface<RefusedScaleCase> {};
+
+// Without a positive width in millimetres the sheet has no true scale, and
+// past 200 inches it is no page: the export names the value, as the command
+// line does, and writes nothing.
+TEST_P(RefusedScaleTest, TheDrawingIsRefused) {
     const TempDir dir;
     dialogs.drawingName = QString::fromStdString(dir / "sheet.pdf");
-    form.Field(NumericField::Scale)->Edit()->setText("-5");  // typed, not yet committed
+    form.Field(NumericField::Scale)->Edit()->setText(GetParam().scale);
     form.findChild<QAction*>("ExportDrawing")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors.front().startsWith("ui_tests|Scale -5: a drawing true to scale"))
+    EXPECT_TRUE(dialogs.errors.front().startsWith(QString("ui_tests|") + GetParam().refusal))
         << dialogs.errors.front().toStdString();
     EXPECT_FALSE(std::filesystem::exists(dir / "sheet.pdf"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureCommands, RefusedScaleTest,
+    testing::Values(RefusedScaleCase{"a Scale below one", "-5",
+                                     "Scale -5: a drawing true to scale"},
+                    RefusedScaleCase{"the largest Scale", "2147483647",
+                                     "Scale 2147483647: a drawing true to scale of 972 x "}),
+    RowNameFromWhat());
 
 TEST_F(PictureCommandsTest, AnUnwritableNameIsReported) {
     dialogs.pictureName = "/nonexistent-dir/p.bmp";
