@@ -1,7 +1,7 @@
 // How long one redraw of the sheet takes on the raster surface, against the
 // floor of filling the image. Every keystroke pays for one: with the text
 // cells warm from the redraw before, and once cold (the first paint, and
-// after a change of font).
+// after a change of font); and so does an open zone plan.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "DrawSheet.h"
 #include "FontSubstitutes.h"
 #include "RasterSurface.h"
+#include "ZonePlan.h"
 
 namespace tandem {
 namespace {
@@ -119,6 +120,20 @@ void BM_RedrawLongDesignation(benchmark::State& state) {
     Redraw(state, design, FontOf(20));
 }
 BENCHMARK(BM_RedrawLongDesignation);
+
+// The automatic plan of a 60 mm plate, worked out again on every change while
+// its page is open: it must cost no more than ten fills.
+void BM_AutomaticPlan(benchmark::State& state) {
+    DesignParameters design;
+    design.DHeight = 60;
+    design.Angle1 = 36;
+    design.Angle2 = 36;
+    PlanInputs inputs;
+    inputs.Kind = PlanKind::Automatic;
+    inputs.Overlap = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeZonePlan(design, inputs));
+}
+BENCHMARK(BM_AutomaticPlan);
 
 }  // namespace
 }  // namespace tandem
