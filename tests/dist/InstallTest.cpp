@@ -51,11 +51,11 @@ TEST_F(InstallTest, BothProgramsAndWhatADesktopNeeds) {
             files.insert(std::filesystem::relative(entry.path(), prefix->Path()).string());
         }
     }
-    EXPECT_EQ(files,
-              (std::set<std::string>{
-                  "bin/tandem", "bin/tandem-cli", "share/applications/tandem.desktop",
-                  "share/icons/hicolor/scalable/apps/tandem.svg", "share/mime/packages/tandem.xml",
-                  "share/man/man1/tandem.1", "share/man/man1/tandem-cli.1"}));
+    EXPECT_EQ(files, (std::set<std::string>{
+                         "bin/tandem", "bin/tandem-cli", "share/applications/tandem.desktop",
+                         "share/icons/hicolor/scalable/apps/tandem.svg",
+                         "share/mime/packages/tandem.xml", "share/man/man1/tandem.1",
+                         "share/man/man1/tandem-cli.1", "share/doc/tandem/copyright"}));
     EXPECT_EQ(Shell("'" + Installed("bin/tandem-cli") + "' --version").second,
               std::string("tandem-cli ") + TANDEM_VERSION + "\n");
     for (const char* page : {"share/man/man1/tandem.1", "share/man/man1/tandem-cli.1"}) {
