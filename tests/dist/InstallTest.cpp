@@ -1,4 +1,5 @@
-// What `cmake --install` puts in place, as a packager and a desktop see it.
+// What `cmake --install` puts in place, and the .deb CPack makes of it, as a
+// packager and a desktop see them.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "TestFiles.h"
@@ -27,12 +29,27 @@ std::pair<int, std::string> Shell(const std::string& command) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// A file that Debian keeps compressed, as it reads.
+std::string Gunzipped(const std::string& path) { return Shell("gzip -dc " + Quoted(path)).second; }
+
+// The lines of a checker's report that are errors or warnings.
+std::string ErrorsAndWarnings(const std::string& report) {
+    std::string found;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("E: ") || line.starts_with("W: ")) found += line + "\n";
+    }
+    return found;
+}
+
 class InstallTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         prefix = new TempDir;
-        const auto [status, out] = Shell("cmake --install '" + std::string(TANDEM_BINARY_DIR) +
-                                         "' --prefix '" + prefix->Path() + "'");
+        const auto [status, out] = Shell("cmake --install " + Quoted(TANDEM_BINARY_DIR) +
+                                         " --prefix " + Quoted(prefix->Path()));
         ASSERT_EQ(status, 0) << out;
     }
     static void TearDownTestSuite() {
@@ -42,6 +59,7 @@ class InstallTest : public testing::Test {
     static std::string Installed(const std::string& path) { return *prefix / path; }
 
     static inline TempDir* prefix = nullptr;
+    static constexpr const char* kChangelog = "share/doc/tandem/changelog.gz";
 };
 
 TEST_F(InstallTest, BothProgramsAndWhatADesktopNeeds) {
@@ -51,23 +69,29 @@ TEST_F(InstallTest, BothProgramsAndWhatADesktopNeeds) {
             files.insert(std::filesystem::relative(entry.path(), prefix->Path()).string());
         }
     }
-    EXPECT_EQ(files, (std::set<std::string>{
-                         "bin/tandem", "bin/tandem-cli", "share/applications/tandem.desktop",
-                         "share/icons/hicolor/scalable/apps/tandem.svg",
-                         "share/mime/packages/tandem.xml", "share/man/man1/tandem.1",
-                         "share/man/man1/tandem-cli.1", "share/doc/tandem/copyright"}));
-    EXPECT_EQ(Shell("'" + Installed("bin/tandem-cli") + "' --version").second,
+    EXPECT_EQ(files,
+              (std::set<std::string>{
+                  "bin/tandem", "bin/tandem-cli", "share/applications/tandem.desktop",
+                  "share/icons/hicolor/scalable/apps/tandem.svg", "share/mime/packages/tandem.xml",
+                  "share/man/man1/tandem.1.gz", "share/man/man1/tandem-cli.1.gz",
+                  "share/doc/tandem/copyright", kChangelog}));
+    EXPECT_EQ(Shell(Quoted(Installed("bin/tandem-cli")) + " --version").second,
               std::string("tandem-cli ") + TANDEM_VERSION + "\n");
-    for (const char* page : {"share/man/man1/tandem.1", "share/man/man1/tandem-cli.1"}) {
-        EXPECT_NE(ReadBytes(Installed(page)).find(std::string("Tandem ") + TANDEM_VERSION),
+    for (const char* page : {"share/man/man1/tandem.1.gz", "share/man/man1/tandem-cli.1.gz"}) {
+        EXPECT_NE(Gunzipped(Installed(page)).find(std::string("Tandem ") + TANDEM_VERSION),
                   std::string::npos)
             << page;
     }
 }
 
+TEST_F(InstallTest, TheChangelogOpensWithThisVersion) {
+    EXPECT_TRUE(Gunzipped(Installed(kChangelog))
+                    .starts_with(std::string("tandem (") + TANDEM_VERSION + ") "));
+}
+
 TEST_F(InstallTest, TheMenuEntryIsValidAndOpensProjects) {
     const std::string desktop = Installed("share/applications/tandem.desktop");
-    const auto [status, out] = Shell("desktop-file-validate '" + desktop + "'");
+    const auto [status, out] = Shell("desktop-file-validate " + Quoted(desktop));
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out, "");
     const std::string entry = ReadBytes(desktop);
@@ -93,6 +117,23 @@ TEST_F(InstallTest, ProjectFilesAreATypeOfTheirOwn) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(globs, QStringList{"application/x-tandem-project *.tnd"});
+}
+
+// The .deb that `make package` would build from this tree, as lintian sees it.
+TEST(PackageTest, LintianFindsNoErrorsOrWarnings) {
+    const TempDir scratch;
+    const auto [built, cpack] =
+        Shell("cpack --config " + Quoted(std::string(TANDEM_BINARY_DIR) + "/CPackConfig.cmake") +
+              " -B " + Quoted(scratch.Path()));
+    ASSERT_EQ(built, 0) << cpack;
+    std::string deb;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.Path())) {
+        if (entry.path().extension() == ".deb") deb = entry.path();
+    }
+    ASSERT_NE(deb, "") << cpack;
+    const auto [status, out] = Shell("lintian --pedantic " + Quoted(deb));
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(ErrorsAndWarnings(out), "") << out;
 }
 
 }  // namespace
