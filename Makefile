@@ -2,11 +2,11 @@
 # from Debian's packages, configure and build, then start the program or run
 # the whole suite (a normal build, then the same tests under ASan and UBSan).
 
-# The last line is for the install test: it validates the menu entry and
-# lints the .deb it builds.
+# The last line is for the install test: it validates the menu and
+# software-centre entries and lints the .deb it builds.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgtest-dev \
             libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils \
-            desktop-file-utils lintian dpkg-dev file
+            desktop-file-utils appstream lintian dpkg-dev file
 # `make fuzz` builds the libFuzzer targets with clang and runs each for
 # FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
@@ -14,8 +14,9 @@ FUZZ_TARGETS := project-file settings-file integer-text format-by-pattern draw-s
                 raster-surface cli-arguments tandem-results
 FUZZ_SECONDS ?= 30
 # `make package` builds a .deb with CPack, whose library dependencies
-# dpkg-shlibdeps finds, and holds it to what lintian accepts.
-PACKAGE_PACKAGES := dpkg-dev file lintian
+# dpkg-shlibdeps finds, and holds it and its software-centre entry to what
+# lintian and appstreamcli accept.
+PACKAGE_PACKAGES := dpkg-dev file lintian appstream
 # `make format` rewrites every tracked and new C++ file after .clang-format.
 FORMAT_PACKAGES := clang-format
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -90,6 +91,7 @@ package: package-deps
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 	cmake --build build-package -j $(JOBS) --target tandem tandem-cli
 	cd build-package && cpack
+	appstreamcli validate --pedantic --no-net dist/tandem.metainfo.xml
 	lintian --pedantic --fail-on error,warning build-package/*.deb
 	@ls build-package/*.deb
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -44,6 +45,20 @@ std::string ErrorsAndWarnings(const std::string& report) {
     return found;
 }
 
+// Hands each opening tag of an XML file to `visit`; what is wrong with the
+// file, or nothing.
+std::string ReadStartElements(const std::string& path,
+                              const std::function<void(QXmlStreamReader&)>& visit) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return "cannot open " + path;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) visit(xml);
+    }
+    return xml.hasError() ? xml.errorString().toStdString() : "";
+}
+
 class InstallTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -73,8 +88,8 @@ TEST_F(InstallTest, BothProgramsAndWhatADesktopNeeds) {
               (std::set<std::string>{
                   "bin/tandem", "bin/tandem-cli", "share/applications/tandem.desktop",
                   "share/icons/hicolor/scalable/apps/tandem.svg", "share/mime/packages/tandem.xml",
-                  "share/man/man1/tandem.1.gz", "share/man/man1/tandem-cli.1.gz",
-                  "share/doc/tandem/copyright", kChangelog}));
+                  "share/metainfo/org.example.tandem.metainfo.xml", "share/man/man1/tandem.1.gz",
+                  "share/man/man1/tandem-cli.1.gz", "share/doc/tandem/copyright", kChangelog}));
     EXPECT_EQ(Shell(Quoted(Installed("bin/tandem-cli")) + " --version").second,
               std::string("tandem-cli ") + TANDEM_VERSION + "\n");
     for (const char* page : {"share/man/man1/tandem.1.gz", "share/man/man1/tandem-cli.1.gz"}) {
@@ -103,20 +118,35 @@ TEST_F(InstallTest, TheMenuEntryIsValidAndOpensProjects) {
 
 // The file type is well-formed XML in which *.tnd is ours.
 TEST_F(InstallTest, ProjectFilesAreATypeOfTheirOwn) {
-    QFile file(QString::fromStdString(Installed("share/mime/packages/tandem.xml")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
     QString type;
     QStringList globs;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
+    const auto globOfType = [&](QXmlStreamReader& xml) {
         if (xml.name() == u"mime-type") type = xml.attributes().value("type").toString();
         if (xml.name() == u"glob")
             globs << type + " " + xml.attributes().value("pattern").toString();
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    };
+    EXPECT_EQ(ReadStartElements(Installed("share/mime/packages/tandem.xml"), globOfType), "");
     EXPECT_EQ(globs, QStringList{"application/x-tandem-project *.tnd"});
+}
+
+TEST_F(InstallTest, TheSoftwareCentreEntryIsValidAndThisRelease) {
+    const std::string metainfo = Installed("share/metainfo/org.example.tandem.metainfo.xml");
+    const auto [status, out] =
+        Shell("appstreamcli validate --pedantic --no-net " + Quoted(metainfo));
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(ErrorsAndWarnings(out), "");
+    QString launchable;
+    QStringList releases;
+    const auto launchableAndReleases = [&](QXmlStreamReader& xml) {
+        if (xml.name() == u"launchable") launchable = xml.readElementText();
+        if (xml.name() == u"release") releases << xml.attributes().value("version").toString();
+    };
+    EXPECT_EQ(ReadStartElements(metainfo, launchableAndReleases), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        Installed("share/applications/" + launchable.toStdString())))
+        << launchable.toStdString();
+    ASSERT_FALSE(releases.isEmpty());
+    EXPECT_EQ(releases.front().toStdString(), TANDEM_VERSION);
 }
 
 // The .deb that `make package` would build from this tree, as lintian sees it.
