@@ -2,9 +2,12 @@
 # from Debian's packages, configure and build, then start the program or run
 # the whole suite (a normal build, then the same tests under ASan and UBSan).
 
+# The last line is for the tests: xmllint reads the SVG drawings, and the
+# install test validates the menu and software-centre entries and lints the
+# .deb it builds.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgtest-dev \
             libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils \
-            desktop-file-utils libxml2-utils
+            desktop-file-utils libxml2-utils appstream lintian dpkg-dev file
 # `make fuzz` builds the libFuzzer targets with clang and runs each for
 # FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
@@ -12,8 +15,9 @@ FUZZ_TARGETS := project-file settings-file integer-text format-by-pattern draw-s
                 raster-surface cli-arguments tandem-results svg-text
 FUZZ_SECONDS ?= 30
 # `make package` builds a .deb with CPack, whose library dependencies
-# dpkg-shlibdeps finds.
-PACKAGE_PACKAGES := dpkg-dev file
+# dpkg-shlibdeps finds, and holds it and its software-centre entry to what
+# lintian and appstreamcli accept.
+PACKAGE_PACKAGES := dpkg-dev file lintian appstream
 # `make format` rewrites every tracked and new C++ file after .clang-format.
 FORMAT_PACKAGES := clang-format
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -81,11 +85,15 @@ bench: deps
 	cmake --build build-bench -j $(JOBS) --target tandem-bench
 	QT_QPA_PLATFORM=offscreen build-bench/tandem-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-# build-package/tandem_VERSION_ARCH.deb, for dpkg -i.
+# build-package/tandem_VERSION_ARCH.deb, for apt install. The package holds
+# the two programs only, so CPack's install builds nothing else first.
 package: package-deps
-	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 	cmake --build build-package -j $(JOBS) --target tandem tandem-cli
 	cd build-package && cpack
+	appstreamcli validate --pedantic --no-net dist/tandem.metainfo.xml
+	lintian --pedantic --fail-on error,warning build-package/*.deb
 	@ls build-package/*.deb
 
 # New inputs the fuzzers find are kept in build-fuzz/corpus/; a crash stops
