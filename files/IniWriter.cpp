@@ -135,12 +135,14 @@ void AppendSection(const IniSection& section, Output& out, bool& ok) {
 
 }  // namespace
 
-void RewriteSections(const std::string& path, const std::vector<IniSection>& sections) {
+void RewriteSections(const std::string& path, const std::vector<IniSection>& sections,
+                     const std::vector<std::string>& dropped) {
     ReplaceWholeFile(path, [&](int fd, RegularFile* old) {
         Output out(fd);
         bool ok = true;
         if (old != nullptr) {
             std::vector<std::string> erased;
+            for (const auto& name : dropped) erased.push_back(FoldCase(name));
             for (const auto& section : sections) erased.push_back(FoldCase(section.name));
             ok = CopyKept(*old, erased, out);
         }

@@ -25,7 +25,9 @@ struct IniSection {
     std::vector<std::pair<std::string, std::string>> entries;  // Windows-1251 bytes
 };
 
-void RewriteSections(const std::string& path, const std::vector<IniSection>& sections);
+// `dropped`: further sections erased and not written again.
+void RewriteSections(const std::string& path, const std::vector<IniSection>& sections,
+                     const std::vector<std::string>& dropped = {});
 
 // The sections alone, as a new file holds them, into an open descriptor
 // (standard output). Throws FileError("Unable to write to <name>").

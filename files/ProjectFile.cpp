@@ -4,6 +4,7 @@
 
 #include "Cp1251.h"
 #include "FileError.h"
+#include "PlanSection.h"
 #include "ProjectSections.h"
 
 namespace tandem {
@@ -27,7 +28,11 @@ std::string FirstCharacters(const std::string& utf8, std::size_t count) {
 std::vector<IniKeys> ProjectKeys() {
     IniKeys project{"Project", {"PEPName", "Naplavka"}};
     for (const NumericField field : kProjectFieldOrder) project.keys.push_back(Key(field));
-    return {OptionsKeys(), PlacementKeys(), {"Font", {"Name", "Size", "FontColor"}}, project};
+    return {OptionsKeys(),
+            PlacementKeys(),
+            {"Font", {"Name", "Size", "FontColor"}},
+            project,
+            PlanKeys()};
 }
 
 ProjectRead ReadProject(const IniSections& ini) {
@@ -48,10 +53,12 @@ ProjectRead ReadProject(const IniSections& ini) {
         const NumericField field = kProjectFieldOrder[i];
         read.fields[i] = {field, ini.Integer("Project", Key(field))};
     }
+    read.plan = ReadPlanSection(ini);
     return read;
 }
 
-// The four sections as a save writes them. Throws FileError when the
+// The sections as a save writes them: the four of the design, then the plan's
+// when it is not the default one. Throws FileError when the
 // designation holds a character that the file's code page cannot hold.
 std::vector<IniSection> SectionsOf(const ProjectValues& values) {
     const auto nameBytes = EncodeCp1251(values.pepName);
@@ -67,7 +74,10 @@ std::vector<IniSection> SectionsOf(const ProjectValues& values) {
         project.entries.emplace_back(
             Key(field), std::to_string(values.fields[static_cast<std::size_t>(field)]));
     }
-    return {OptionsSection(values.filesPath), PlacementSection(values.window), font, project};
+    std::vector<IniSection> sections{OptionsSection(values.filesPath),
+                                     PlacementSection(values.window), font, project};
+    if (auto plan = PlanSectionOf(values.plan)) sections.push_back(std::move(*plan));
+    return sections;
 }
 
 }  // namespace
@@ -87,7 +97,8 @@ std::string DesignationError(const std::string& name) {
 }
 
 void SaveProjectFile(const std::string& path, const ProjectValues& project) {
-    RewriteSections(path, SectionsOf(project));
+    // A plan put back to its defaults takes its old section with it.
+    RewriteSections(path, SectionsOf(project), {kPlanSection});
 }
 
 void WriteProject(int fd, const std::string& name, const ProjectValues& project) {

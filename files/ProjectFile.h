@@ -1,7 +1,8 @@
 #pragma once
 // The project file (".tnd"): one design with the sheet's font, the window's
 // place and size and the remembered folder, in the sections "Options",
-// "Main_Form_Position", "Font" and "Project".
+// "Main_Form_Position", "Font" and "Project", and the zone plan's inputs in
+// "Scan_Plan".
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ ProjectRead ReadProjectFile(const std::string& path);
 // The same from bytes already read (a project on standard input).
 ProjectRead ReadProjectBytes(std::string_view bytes);
 
-// Writes the four sections anew at the end of the file; other sections stay.
+// Writes the four sections anew at the end of the file, and the plan's after
+// them unless it is the default one (an old plan section goes then); other
+// sections stay.
 // Throws FileError when the file cannot be written, or when the designation
 // holds a character that the file's code page cannot hold.
 void SaveProjectFile(const std::string& path, const ProjectValues& project);

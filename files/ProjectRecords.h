@@ -12,6 +12,7 @@
 
 #include "DesignParameters.h"
 #include "DesignedSizes.h"
+#include "ZonePlan.h"
 
 namespace tandem {
 
@@ -88,6 +89,7 @@ struct ProjectRead {
     std::optional<bool> naplavka;
     // In kProjectFieldOrder, the order in which they are applied.
     std::array<std::pair<NumericField, std::optional<int32_t>>, kNumericFieldCount> fields;
+    PlanInputs plan;  // the defaults where the file says nothing readable
 };
 
 struct ProjectValues {
@@ -99,6 +101,7 @@ struct ProjectValues {
     std::string pepName;
     bool naplavka = false;
     std::array<int32_t, kNumericFieldCount> fields{};  // by NumericField
+    PlanInputs plan;
 };
 
 }  // namespace tandem

@@ -15,6 +15,7 @@ void ProjectState::ApplyProject(const ProjectRead& read, const std::string& ownF
     for (const auto& [field, value] : read.fields) {
         m_design.SetValue(field, value.value_or(FieldValue(field)));
     }
+    m_plan = read.plan;
 }
 
 void ProjectState::ApplySettings(const SettingsRead& read, const std::string& ownFolder) {
@@ -27,8 +28,9 @@ int32_t ProjectState::FieldValue(NumericField field) const {
 }
 
 ProjectValues ProjectState::Values() const {
-    ProjectValues values{m_filesPath, m_window,           m_fontName,          m_fontSize,
-                         m_fontColor, m_design.PEPName(), m_design.Naplavka(), {}};
+    ProjectValues values{m_filesPath,         m_window,    m_fontName,
+                         m_fontSize,          m_fontColor, m_design.PEPName(),
+                         m_design.Naplavka(), {},          m_plan};
     for (const auto& info : NumericFields()) {
         values.fields[static_cast<std::size_t>(info.field)] = FieldValue(info.field);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A window's worth of state without a window: the design as field texts, the
-// sheet's font, the window's place and size, the remembered folder. The
+// sheet's font, the window's place and size, the remembered folder, the zone
+// plan's inputs. The
 // command line loads and saves projects through it, applying what a file
 // read by the same rules as the window does.
 
@@ -51,6 +52,10 @@ class ProjectState final {
     void SetNaplavka(bool on) { m_design.SetNaplavka(on); }
     int32_t FieldValue(NumericField field) const;
 
+    // The zone plan's inputs, kept with the design.
+    const PlanInputs& Plan() const { return m_plan; }
+    void SetPlan(const PlanInputs& plan) { m_plan = plan; }
+
   private:
     DesignTexts m_design;
     Placement m_window;
@@ -58,6 +63,7 @@ class ProjectState final {
     std::string m_fontName = "MS Sans Serif";
     int32_t m_fontSize = 8;
     int32_t m_fontColor = kClWindowText;
+    PlanInputs m_plan;
 };
 
 }  // namespace tandem

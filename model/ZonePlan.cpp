@@ -194,6 +194,25 @@ std::string_view RefusalId(RefusalReason reason) {
     return {};
 }
 
+std::string_view PlanKindId(PlanKind kind) {
+    switch (kind) {
+        case PlanKind::Equal:
+            return "equal";
+        case PlanKind::Automatic:
+            return "auto";
+        case PlanKind::Fixed:
+            return "fixed";
+    }
+    return {};
+}
+
+std::optional<PlanKind> PlanKindOfId(std::string_view id) {
+    for (const PlanKind kind : {PlanKind::Equal, PlanKind::Automatic, PlanKind::Fixed}) {
+        if (PlanKindId(kind) == id) return kind;
+    }
+    return std::nullopt;
+}
+
 std::string_view ZoneFlagId(ZoneFlag flag) {
     switch (flag) {
         case ZoneFlag::SpacingBelowMinimum:

@@ -39,7 +39,13 @@ struct PlanInputs {
     bool Flush = false;            // the probe may pass over the flaw plane
     double Barrier = 0;            // kept between the two footprints
     double TiltDeg = 0;            // of the flaw face from vertical
+    friend bool operator==(const PlanInputs&, const PlanInputs&) = default;
 };
+
+// Stable ids of the kinds, for files and the command line: "equal", "auto",
+// "fixed".
+std::string_view PlanKindId(PlanKind kind);
+std::optional<PlanKind> PlanKindOfId(std::string_view id);
 
 enum class RefusalReason {
     NotIntoPlate,        // the transducer's beta is not above 0

@@ -121,6 +121,19 @@ TEST(SaveCommand, ProjectsThroughPipes) {
     EXPECT_NE(endless.err.find("more than 64 MiB"), std::string::npos) << endless.err;
 }
 
+// A project's zone plan goes wherever the project goes.
+TEST(SaveCommand, CarriesTheZonePlanOver) {
+    const TempDir dir;
+    const std::string from = dir / "from.tnd";
+    WriteBytes(from, "[Project]\r\nCTSpinEdit=3000\r\n[Scan_Plan]\r\nKind=auto\r\nOverlap=2\r\n");
+    ASSERT_EQ(RunCli("save --project " + from + " --set CT=2345 -o " + dir / "to.tnd").exitCode, 0);
+    const std::string saved = ReadBytes(dir / "to.tnd");
+    EXPECT_NE(saved.find("CTSpinEdit=2345\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n[Scan_Plan]\r\nKind=auto\r\nZones=3\r\nOverlap=2\r\n"),
+              std::string::npos)
+        << saved;
+}
+
 // Under a file-size limit, the write fails as any other: the message, the
 // old file whole, no temporary file left.
 TEST(SaveCommand, AWritePastTheFileSizeLimitFailsCleanly) {

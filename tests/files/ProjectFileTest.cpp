@@ -188,5 +188,74 @@ TEST_F(ProjectFileTest, ADesignationTheCodePageCannotHoldIsRefusedAndLineBreaksA
     EXPECT_EQ(loaded.FieldValue(NumericField::CT), 3260);
 }
 
+TEST_F(ProjectFileTest, APlanIsKeptAfterTheDesignAndReadBack) {
+    PlanInputs plan;
+    plan.Kind = PlanKind::Fixed;
+    plan.To = 57.5;
+    plan.Zones = 4;
+    plan.Overlap = 0.25;
+    plan.Spacings = {70, 45.125, 20};
+    plan.Bounces = 2;
+    plan.LevelDb = -3.5;
+    plan.CapHalfWidth = 10;
+    plan.Flush = true;
+    plan.Barrier = 1.5;
+    plan.TiltDeg = -7.539;
+    ProjectState saved("/opt/tandem/");
+    saved.SetPlan(plan);
+    SaveProjectFile(path, saved.Values());
+    EXPECT_EQ(ReadBytes(path), kDefaultProject +
+                                   "\r\n[Scan_Plan]\r\nKind=fixed\r\nTo=57.5\r\nZones=4\r\n"
+                                   "Overlap=0.25\r\nSpacings=70,45.125,20\r\nBounces=2\r\n"
+                                   "LevelDb=-3.5\r\nCapHalfWidth=10\r\nFlush=1\r\nBarrier=1.5\r\n"
+                                   "TiltDeg=-7.539\r\n");
+    EXPECT_EQ(ReadProjectFile(path).plan, plan);
+
+    // Put back to its defaults, the plan takes its section with it.
+    saved.SetPlan({});
+    SaveProjectFile(path, saved.Values());
+    EXPECT_EQ(ReadBytes(path), kDefaultProject);
+}
+
+struct PlanKeyCase {
+    const char* what;
+    const char* section;
+    PlanInputs expected;
+};
+
+PlanInputs With(auto change) {
+    PlanInputs plan;
+    change(plan);
+    return plan;
+}
+
+class PlanKeys : public ProjectFileTest, public testing::WithParamInterface<PlanKeyCase> {};
+
+TEST_P(PlanKeys, AMissingOrUnreadableKeyKeepsItsDefault) {
+    EXPECT_EQ(Load(std::string("[Scan_Plan]\r\n") + GetParam().section).Plan(),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFile, PlanKeys,
+    testing::Values(PlanKeyCase{"no keys", "", {}},
+                    PlanKeyCase{"auto", "Kind=auto\r\nOverlap=2\r\n", With([](PlanInputs& p) {
+                                    p.Kind = PlanKind::Automatic, p.Overlap = 2;
+                                })},
+                    PlanKeyCase{"unknown kind", "Kind=Auto\r\nZones=4\r\n",
+                                With([](PlanInputs& p) { p.Zones = 4; })},
+                    PlanKeyCase{"comma decimal", "Overlap=1,5\r\nLevelDb=-6.5\r\n",
+                                With([](PlanInputs& p) { p.LevelDb = -6.5; })},
+                    PlanKeyCase{"not finite", "From=nan\r\nTo=inf\r\nTiltDeg=1e999\r\n", {}},
+                    PlanKeyCase{"blanks in the list", "Spacings= 70 , 45 \r\n",
+                                With([](PlanInputs& p) {
+                                    p.Spacings = {70, 45};
+                                })},
+                    PlanKeyCase{"a bad item spoils the list", "Spacings=70,,45\r\n", {}},
+                    PlanKeyCase{"flush neither 0 nor 1", "Flush=2\r\nBounces=x\r\n", {}},
+                    PlanKeyCase{"from", "From=12.25\r\nFlush=1\r\n",
+                                With([](PlanInputs& p) { p.From = 12.25, p.Flush = true; })}),
+    RowNameFromWhat{});
+
 }  // namespace
 }  // namespace tandem

@@ -1,0 +1,25 @@
+#pragma once
+// The zone plan's inputs in a project file: the section "Scan_Plan" after the
+// design's own, numbers written with a point. A plan left at its defaults
+// writes no section, so such a project's bytes are those of a file that
+// never had a plan.
+
+#include <optional>
+
+#include "IniReader.h"
+#include "IniWriter.h"
+#include "ZonePlan.h"
+
+namespace tandem {
+
+inline constexpr char kPlanSection[] = "Scan_Plan";
+
+IniKeys PlanKeys();
+
+// The defaults, with each key that is present and readable in its place.
+PlanInputs ReadPlanSection(const IniSections& ini);
+
+// Nothing when every input is at its default.
+std::optional<IniSection> PlanSectionOf(const PlanInputs& plan);
+
+}  // namespace tandem
