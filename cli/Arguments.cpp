@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Cp1251.h"
+#include "ZonePlan.h"
 
 namespace tandem {
 
@@ -18,13 +19,53 @@ int ParseInt(const std::string& option, const std::string& text) {
     return value;
 }
 
-double ParseMillimetres(const std::string& option, const std::string& text) {
+double ParseNumber(const std::string& option, const std::string& text, const char* unit) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        throw UsageError("option " + option + ": not a number of millimetres: '" + text + "'");
+        throw UsageError("option " + option + ": not a number of " + unit + ": '" + text + "'");
     }
     return value;
+}
+
+double ParseMillimetres(const std::string& option, const std::string& text) {
+    return ParseNumber(option, text, "millimetres");
+}
+
+double ParseWidth(const std::string& option, const std::string& text) {
+    const double value = ParseMillimetres(option, text);
+    if (value < 0) throw UsageError("option " + option + " " + text + ": must not be negative");
+    return value;
+}
+
+std::vector<double> ParseSpacings(const std::string& option, const std::string& text) {
+    std::vector<double> spacings;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        spacings.push_back(ParseMillimetres(option, text.substr(start, comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (spacings.size() > static_cast<std::size_t>(kMostPlanZones)) {
+        throw UsageError("option " + option + ": at most " + std::to_string(kMostPlanZones) +
+                         " spacings");
+    }
+    return spacings;
+}
+
+// The plan's kind is said once: by --zones, --overlap or --spacings.
+void KeepOneKind(const PlanOptions& plan, const std::string& option) {
+    const bool said[] = {plan.zones.has_value(), plan.overlap.has_value(),
+                         plan.spacings.has_value()};
+    const char* names[] = {"--zones", "--overlap", "--spacings"};
+    for (std::size_t i = 0; i < std::size(said); ++i) {
+        if (said[i] && option != names[i]) {
+            throw UsageError("option " + option + ": " + names[i] +
+                             " already chose the kind of plan; give one of --zones, --overlap "
+                             "and --spacings");
+        }
+    }
 }
 
 }  // namespace
@@ -49,6 +90,10 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
         }
         if (arg == "--marks") {
             options.marks = true;
+            continue;
+        }
+        if (arg == "--flush") {
+            options.plan.flush = true;
             continue;
         }
         if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
@@ -86,12 +131,41 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
         } else if (arg == "--project") {
             options.project = value;
         } else if (arg == "--format") {
-            options.format = SheetFileTypeNamed(value);
-            if (!options.format) {
-                throw UsageError("--format " + value + ": expected bmp, png, pdf or svg");
-            }
+            options.format = value;
         } else if (arg == "--depth") {
             options.depth = ParseMillimetres(arg, value);
+        } else if (arg == "--from") {
+            options.plan.from = ParseMillimetres(arg, value);
+        } else if (arg == "--to") {
+            options.plan.to = ParseMillimetres(arg, value);
+        } else if (arg == "--zones") {
+            KeepOneKind(options.plan, arg);
+            options.plan.zones = ParseInt(arg, value);
+            if (*options.plan.zones < 1 || *options.plan.zones > kMostPlanZones) {
+                throw UsageError("--zones " + value + ": must lie in 1.." +
+                                 std::to_string(kMostPlanZones));
+            }
+        } else if (arg == "--overlap") {
+            KeepOneKind(options.plan, arg);
+            options.plan.overlap = ParseMillimetres(arg, value);
+        } else if (arg == "--spacings") {
+            KeepOneKind(options.plan, arg);
+            options.plan.spacings = ParseSpacings(arg, value);
+        } else if (arg == "--bounces") {
+            if (value != "1" && value != "2") {
+                throw UsageError("--bounces " + value + ": expected 1 or 2");
+            }
+            options.plan.bounces = value == "1" ? 1 : 2;
+        } else if (arg == "--level") {
+            options.plan.levelDb = ParseNumber(arg, value, "decibels");
+        } else if (arg == "--cap") {
+            options.plan.capHalfWidth = ParseWidth(arg, value);
+        } else if (arg == "--barrier") {
+            options.plan.barrier = ParseWidth(arg, value);
+        } else if (arg == "--tilt") {
+            options.plan.tiltDeg = ParseNumber(arg, value, "degrees");
+        } else if (arg == "--chart") {
+            options.plan.chart = value;
         }
     }
     return options;

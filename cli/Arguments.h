@@ -2,6 +2,7 @@
 // The options of tandem-cli's commands, parsed from argv. Every mistake is a
 // UsageError whose text names the offending argument.
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -10,13 +11,29 @@
 #include <vector>
 
 #include "DesignedSizes.h"
-#include "SheetFileType.h"
 
 namespace tandem {
 
 class UsageError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// What `plan` is told, each overriding the project's plan. At most one of
+// zones, overlap and spacings is given: it says the kind of plan.
+struct PlanOptions {
+    std::optional<double> from;
+    std::optional<double> to;
+    std::optional<int32_t> zones;  // 1..kMostPlanZones
+    std::optional<double> overlap;
+    std::optional<std::vector<double>> spacings;  // 1..kMostPlanZones of them
+    std::optional<int32_t> bounces;               // 1 or 2
+    std::optional<double> levelDb;
+    std::optional<double> capHalfWidth;  // not negative
+    std::optional<double> barrier;       // not negative
+    std::optional<double> tiltDeg;
+    bool flush = false;
+    std::string chart;  // a picture of the coverage, when named
 };
 
 struct CliOptions {
@@ -30,15 +47,17 @@ struct CliOptions {
     std::string output;
     std::string project;          // a project file loaded before the --set options
     std::optional<double> depth;  // the tandem's target depth, mm; half the plate by default
-    std::optional<SheetFileType> format;  // by the output's ending when not given
-    bool scaleTrue = false;               // the sheet as wide on paper as its Scale in millimetres
-    bool full = false;                    // an area tall enough for every legend row
-    bool marks = false;                   // the beams' crossings marked on the sheet
+    // --format's word as given; the command says which words it takes.
+    std::optional<std::string> format;
+    bool scaleTrue = false;  // the sheet as wide on paper as its Scale in millimetres
+    bool full = false;       // an area tall enough for every legend row
+    bool marks = false;      // the beams' crossings marked on the sheet
     bool help = false;
+    PlanOptions plan;
 };
 
 // The options a command accepts, by their spelling ("--set", "-o", ...);
-// "--scale-true", "--full" and "--marks" take no value.
+// "--scale-true", "--full", "--marks" and "--flush" take no value.
 CliOptions ParseArguments(const std::vector<std::string>& args,
                           const std::set<std::string>& accepted);
 

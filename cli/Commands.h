@@ -11,5 +11,7 @@ int RunGeometry(const CliOptions& options, std::ostream& out);
 int RunTrace(const CliOptions& options, std::ostream& out);
 int RunRender(const CliOptions& options);
 int RunSave(const CliOptions& options);
+// Writes the plan's JSON or CSV to `out` unless -o names a file.
+int RunPlan(const CliOptions& options, std::ostream& out);
 
 }  // namespace tandem

@@ -1,7 +1,4 @@
-#include <unistd.h>
-
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -16,34 +13,20 @@
 #include "PaperWidth.h"
 #include "RasterSurface.h"
 #include "SheetFileType.h"
+#include "StartGui.h"
 #include "VectorFile.h"
 
 namespace tandem {
-
-namespace {
-
-// Texts need a GUI application; without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> StartGui() {
-    if (QGuiApplication::instance() != nullptr) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt would fall back to this folder itself, with a warning on stderr.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/runtime-") + QByteArray::number(getuid()));
-    }
-    static int argc = 1;
-    static char name[] = "tandem-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
 
 int RunRender(const CliOptions& options) {
     if (options.output.empty()) throw UsageError("render needs -o FILE");
     const bool toStandardOutput = options.output == "-";
     // What to write: --format, else the name's ending.
     const std::optional<SheetFileType> type =
-        options.format ? options.format : SheetFileTypeOf(options.output);
+        options.format ? SheetFileTypeNamed(*options.format) : SheetFileTypeOf(options.output);
+    if (options.format && !type) {
+        throw UsageError("--format " + *options.format + ": expected bmp, png, pdf or svg");
+    }
     if (!type) {
         throw UsageError(toStandardOutput
                              ? std::string("-o -: --format says what to write")

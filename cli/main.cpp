@@ -4,6 +4,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Arguments.h"
@@ -25,6 +26,8 @@ Commands:
   trace      print every drawing operation of the sheet, one per line
   render     draw the sheet as a BMP or PNG picture or a PDF or SVG drawing
   save       write the design as a project file (.tnd)
+  plan       plan the zones of a thick section: the spacings, the depths each
+             covers and the depths left uncovered, as JSON or CSV
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
@@ -35,10 +38,12 @@ names it), 1 a failure while writing.
 )";
 
 // Every option, in the order the help lists them; each command lists those
-// it takes.
+// it takes. An option whose meaning differs between commands has a row for
+// each, naming its command.
 struct OptionHelp {
     const char* spelling;
     const char* text;
+    const char* command = nullptr;  // every command that takes the option
 };
 
 constexpr OptionHelp kOptions[] = {
@@ -82,9 +87,49 @@ constexpr OptionHelp kOptions[] = {
 )"},
     {"--format",
      R"(  --format bmp|png|pdf|svg what to write when FILE's name does not say (as for -)
+)",
+     "render"},
+    {"--from", R"(  --from MM                the shallowest depth to plan (default 0)
 )"},
+    {"--to", R"(  --to MM                  the deepest depth to plan (default the thickness)
+)"},
+    {"--zones", R"(  --zones N                N zones of equal height, 1..50 (the default: 3)
+)"},
+    {"--overlap",
+     R"(  --overlap MM             the fewest zones, bottom up, each band reaching MM
+                           into the one below
+)"},
+    {"--spacings", R"(  --spacings L1,L2,...     the spacings L listed, in mm
+)"},
+    {"--bounces", R"(  --bounces 1|2            transducer 2's bottom reflections (default 1)
+)"},
+    {"--level",
+     R"(  --level DB               the pitch-catch level of a band's edge (default -6)
+)"},
+    {"--cap",
+     R"(  --cap MM                 the weld cap's half width beside the housing (default 0)
+)"},
+    {"--flush",
+     R"(  --flush                  a flush surface: the probe may pass over the flaw plane
+)"},
+    {"--barrier",
+     R"(  --barrier MM             kept between the two footprints (default 0)
+)"},
+    {"--tilt",
+     R"(  --tilt DEG               the flaw face's tilt from vertical, its lower end away
+                           from the probes when positive (default 0)
+)"},
+    {"--format",
+     R"(  --format json|csv        what to write (default: csv for an -o FILE ending in
+                           .csv, else json)
+)",
+     "plan"},
     {"-o", R"(  -o FILE                  the file to write, overwritten without a question;
                            - writes to standard output
+)"},
+    {"--chart",
+     R"(  --chart FILE             also draw the coverage chart into FILE, by its ending:
+                           .png or .bmp, or a .pdf or .svg drawing
 )"},
 };
 
@@ -155,13 +200,44 @@ the project's), the font is the default (or the project's).
 )",
      {"--project", "--set", "-o"},
      tandem::RunSave},
+    {"plan",
+     R"(Usage: tandem-cli plan [--project FILE] [--set NAME=TEXT]... [--from MM] [--to MM]
+                       [--zones N | --overlap MM | --spacings L1,L2,...]
+                       [--bounces 1|2] [--level DB] [--cap MM] [--flush]
+                       [--barrier MM] [--tilt DEG] [--format json|csv] [-o FILE|-]
+                       [--chart FILE]
+
+Plans the zones of a thick section: which spacings L of the pair cover which
+depths of a flaw face by rays that really return from it, and which depths
+stay uncovered. The plan is the project's, each option given in its place;
+without either, 3 zones of equal height over the whole thickness.
+  --zones N       "equal": N zones of equal height, each spacing centred on
+                  its zone
+  --overlap MM    "auto": the fewest zones, bottom up
+  --spacings ...  "fixed": the spacings listed
+
+Writes to standard output, or -o FILE, either JSON: {"plan": {"Kind", "From",
+"To", "Bounces", "LevelDb", "CapHalfWidth", "Flush", "Barrier", "TiltDeg",
+"TopDeadZone", "MinSpacing", "Zones": [{"Zone", "TargetFrom", "TargetTo", "L",
+"CentreDepth", "CentreX", "SecondToPlane", "BandFrom", "BandTo",
+"OverlapNext", "SoundPath", "TransitTime", "Flags": [...]}], "Uncovered":
+[[from, to], ...]}}, null where a value does not exist; or CSV: a header row
+of the same names, one row a zone, top down, flags joined by "|", an empty
+cell where a value does not exist. Lengths and depths in mm, TransitTime in
+microseconds. A plan the design cannot make is refused, with the reason.
+)",
+     {"--project", "--set", "--from", "--to", "--zones", "--overlap", "--spacings", "--bounces",
+      "--level", "--cap", "--flush", "--barrier", "--tilt", "--format", "-o", "--chart"},
+     [](const tandem::CliOptions& options) { return tandem::RunPlan(options, std::cout); }},
 };
 
 std::string HelpOf(const Command& command) {
     std::string help = command.usage;
     help += "\nOptions:\n";
     for (const auto& option : kOptions) {
-        if (command.options.contains(option.spelling)) help += option.text;
+        const bool forThis =
+            option.command == nullptr || std::string_view(option.command) == command.name;
+        if (forThis && command.options.contains(option.spelling)) help += option.text;
     }
     return help + kExitStatus;
 }

@@ -24,15 +24,26 @@ constexpr int kPdfResolution = 2400;
 // inch a size of ten dots is one millimetre, exactly.
 constexpr int kSvgResolution = 254;
 
-// Draws the sheet with the painter mapping `width` sheet pixels to
-// `deviceWidth` device units.
-void Paint(QPainter& painter, double deviceWidth, TextCharacters characters, DesignSource& source,
-           const VectorSheet& sheet, std::string_view separator) {
-    const double scale = deviceWidth / sheet.width;
+// Draws with the painter mapping `width` drawing pixels to `deviceWidth`
+// device units.
+void Paint(QPainter& painter, double deviceWidth, TextCharacters characters,
+           const VectorDrawing& drawing, const std::function<void(Surface&)>& draw) {
+    const double scale = deviceWidth / drawing.width;
     painter.scale(scale, scale);
-    VectorSurface surface(painter, sheet.width, sheet.height, characters);
-    surface.SetFont(sheet.font);
-    DrawSheet(surface, source, sheet.layers, separator);
+    VectorSurface surface(painter, drawing.width, drawing.height, characters);
+    surface.SetFont(drawing.font);
+    draw(surface);
+}
+
+VectorDrawing DrawingOf(const VectorSheet& sheet) {
+    return {sheet.width, sheet.height, sheet.widthMm, sheet.font};
+}
+
+std::function<void(Surface&)> SheetPainting(DesignSource& source, const VectorSheet& sheet,
+                                            std::string_view separator) {
+    return [&source, &sheet, separator](Surface& surface) {
+        DrawSheet(surface, source, sheet.layers, separator);
+    };
 }
 
 }  // namespace
@@ -52,11 +63,12 @@ std::optional<VectorFormat> VectorFormatOf(const std::string& fileName) {
     return std::nullopt;
 }
 
-bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
-                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+bool WriteVectorDrawing(QIODevice& device, VectorFormat format, const VectorDrawing& drawing,
+                        const std::function<void(Surface&)>& draw) {
     // Nothing past the largest page a reader takes: far past it, the page in
     // device units would overflow the writers' integers.
-    const std::optional<PaperSize> page = PageOfSheet(sheet.widthMm, sheet.width, sheet.height);
+    const std::optional<PaperSize> page =
+        PageOfSheet(drawing.widthMm, drawing.width, drawing.height);
     if (!page) return false;
     QPainter painter;
     switch (format) {
@@ -73,8 +85,8 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
                                       QPageSize::Point, QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             if (!painter.begin(&pdf)) return false;
-            Paint(painter, page->widthMm / kMmPerInch * kPdfResolution, TextCharacters::Any, source,
-                  sheet, decimalSeparator);
+            Paint(painter, page->widthMm / kMmPerInch * kPdfResolution, TextCharacters::Any,
+                  drawing, draw);
             return painter.end();
         }
         case VectorFormat::Svg: {
@@ -91,20 +103,32 @@ bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& sour
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle("Tandem");
             if (!painter.begin(&svg)) return false;
-            Paint(painter, deviceWidth, TextCharacters::Xml, source, sheet, decimalSeparator);
+            Paint(painter, deviceWidth, TextCharacters::Xml, drawing, draw);
             return painter.end();
         }
     }
     return false;
 }
 
-void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
-                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+void WriteVectorDrawing(const std::string& fileName, VectorFormat format,
+                        const VectorDrawing& drawing, const std::function<void(Surface&)>& draw) {
     QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly) ||
-        !WriteVectorSheet(file, format, source, sheet, decimalSeparator) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !WriteVectorDrawing(file, format, drawing, draw) ||
+        !file.commit()) {
         throw FileError("Cannot create file " + fileName);
     }
+}
+
+bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
+                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+    return WriteVectorDrawing(device, format, DrawingOf(sheet),
+                              SheetPainting(source, sheet, decimalSeparator));
+}
+
+void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
+                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+    WriteVectorDrawing(fileName, format, DrawingOf(sheet),
+                       SheetPainting(source, sheet, decimalSeparator));
 }
 
 }  // namespace tandem

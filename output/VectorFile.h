@@ -4,6 +4,7 @@
 // on a vector surface. The file appears whole or not at all.
 
 #include <QIODevice>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,22 @@ struct VectorSheet {
     SheetFont font;
     SheetLayers layers;
 };
+
+// Any drawing of `width` x `height` pixels, `widthMm` wide on paper, whose
+// texts are in `font` until the drawing says otherwise.
+struct VectorDrawing {
+    int width = 0;
+    int height = 0;
+    double widthMm = 0;
+    SheetFont font;
+};
+
+// Calls `draw` on a vector surface of the drawing's area and writes what it
+// drew: as WriteVectorSheet does, whole or not at all.
+void WriteVectorDrawing(const std::string& fileName, VectorFormat format,
+                        const VectorDrawing& drawing, const std::function<void(Surface&)>& draw);
+bool WriteVectorDrawing(QIODevice& device, VectorFormat format, const VectorDrawing& drawing,
+                        const std::function<void(Surface&)>& draw);
 
 // Draws the sheet of `source` and writes it. Throws FileError("Cannot create
 // file <name>") when the file cannot be written or the sheet is no page

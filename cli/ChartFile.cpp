@@ -1,0 +1,66 @@
+#include "ChartFile.h"
+
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+#include "DrawCoverageChart.h"
+#include "FileError.h"
+#include "FontSubstitutes.h"
+#include "PaperWidth.h"
+#include "RasterSurface.h"
+#include "StartGui.h"
+#include "VectorFile.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr Rect kChartArea{0, 0, kCoverageChartWidth, kCoverageChartHeight};
+// The command line's numbers have a point.
+constexpr std::string_view kSeparator = ".";
+
+void WritePicture(const std::string& fileName, const char* pictureFormat, const ZonePlan& plan,
+                  double thickness, const SheetFont& font) {
+    QImage image(kCoverageChartWidth, kCoverageChartHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    RasterSurface surface(image);
+    surface.SetFont(font);
+    {
+        const RasterSurface::Batch batch(surface);
+        DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator);
+    }
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, pictureFormat) || !file.commit()) {
+        throw FileError("Cannot create file " + fileName);
+    }
+}
+
+}  // namespace
+
+void WriteChartFile(const std::string& fileName, SheetFileType type, const ZonePlan& plan,
+                    double thickness, const SheetFont& font) {
+    const auto app = StartGui();
+    InstallFontSubstitutes();
+    VectorFormat format = VectorFormat::Pdf;
+    switch (type) {
+        case SheetFileType::Bmp:
+            WritePicture(fileName, "BMP", plan, thickness, font);
+            return;
+        case SheetFileType::Png:
+            WritePicture(fileName, "PNG", plan, thickness, font);
+            return;
+        case SheetFileType::Pdf:
+            break;
+        case SheetFileType::Svg:
+            format = VectorFormat::Svg;
+            break;
+    }
+    const VectorDrawing drawing{kCoverageChartWidth, kCoverageChartHeight,
+                                NominalPaperWidthMm(kCoverageChartWidth), font};
+    WriteVectorDrawing(fileName, format, drawing, [&](Surface& surface) {
+        DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator);
+    });
+}
+
+}  // namespace tandem

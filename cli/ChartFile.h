@@ -1,0 +1,19 @@
+#pragma once
+// The coverage chart of a zone plan as a file: a PNG or BMP picture of its
+// pixels, or a PDF or SVG drawing whose lines stay lines, at the chart's own
+// size.
+
+#include <string>
+
+#include "SheetFileType.h"
+#include "SheetFont.h"
+#include "ZonePlan.h"
+
+namespace tandem {
+
+// Draws the chart of `plan` on a plate `thickness` mm thick and writes it
+// whole or not at all; throws FileError("Cannot create file <name>").
+void WriteChartFile(const std::string& fileName, SheetFileType type, const ZonePlan& plan,
+                    double thickness, const SheetFont& font);
+
+}  // namespace tandem

@@ -1,0 +1,185 @@
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "ChartFile.h"
+#include "CliDesign.h"
+#include "Commands.h"
+#include "FileError.h"
+#include "FormatByPattern.h"
+#include "Json.h"
+#include "PlanTable.h"
+#include "ZonePlan.h"
+
+namespace tandem {
+
+namespace {
+
+enum class PlanFormat { Json, Csv };
+
+bool EndsWithNoCase(const std::string& text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           std::equal(ending.begin(), ending.end(), text.end() - ending.size(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(b)) == a;
+           });
+}
+
+// --format's word, else the output's ending, else JSON.
+PlanFormat FormatOf(const CliOptions& options) {
+    if (options.format) {
+        if (*options.format == "json") return PlanFormat::Json;
+        if (*options.format == "csv") return PlanFormat::Csv;
+        throw UsageError("--format " + *options.format + ": expected json or csv");
+    }
+    return EndsWithNoCase(options.output, ".csv") ? PlanFormat::Csv : PlanFormat::Json;
+}
+
+// The project's plan with each option given in its place.
+PlanInputs InputsOf(const PlanOptions& options, PlanInputs inputs) {
+    if (options.zones) {
+        inputs.Kind = PlanKind::Equal;
+        inputs.Zones = *options.zones;
+    }
+    if (options.overlap) {
+        inputs.Kind = PlanKind::Automatic;
+        inputs.Overlap = *options.overlap;
+    }
+    if (options.spacings) {
+        inputs.Kind = PlanKind::Fixed;
+        inputs.Spacings = *options.spacings;
+    }
+    if (options.from) inputs.From = options.from;
+    if (options.to) inputs.To = options.to;
+    inputs.Bounces = options.bounces.value_or(inputs.Bounces);
+    inputs.LevelDb = options.levelDb.value_or(inputs.LevelDb);
+    inputs.CapHalfWidth = options.capHalfWidth.value_or(inputs.CapHalfWidth);
+    inputs.Barrier = options.barrier.value_or(inputs.Barrier);
+    inputs.TiltDeg = options.tiltDeg.value_or(inputs.TiltDeg);
+    if (options.flush) inputs.Flush = true;
+    return inputs;
+}
+
+std::string Millimetres(double value) { return FormatByPattern("#0.### mm", value, "."); }
+
+std::string RefusalText(const PlanRefusal& refusal) {
+    const std::string transducer = "transducer " + std::to_string(refusal.Transducer);
+    switch (refusal.Reason) {
+        case RefusalReason::NotIntoPlate:
+            return transducer + " sends no ray into the plate";
+        case RefusalReason::PastSecondCritical:
+            return transducer + " lies past the second critical angle";
+        case RefusalReason::NotComputable:
+            return transducer + "'s acoustics are not finite numbers";
+        case RefusalReason::SpeedsNotPositive:
+            return "the speeds of sound must be above 0";
+        case RefusalReason::NoRaysAtTilt:
+            return "at this tilt no ray and its return both enter the plate";
+        case RefusalReason::InputOutOfRange:
+            return "an input of the plan lies out of range";
+    }
+    return {};
+}
+
+std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
+
+void WriteZone(const PlanZone& zone, std::ostream& out) {
+    const auto edge = [](const std::optional<DepthRange>& range, double DepthRange::*member) {
+        return range ? JsonNumber((*range).*member) : std::string("null");
+    };
+    out << "{\"Zone\": " << zone.Number
+        << ", \"TargetFrom\": " << edge(zone.Target, &DepthRange::From)
+        << ", \"TargetTo\": " << edge(zone.Target, &DepthRange::To)
+        << ", \"L\": " << JsonNumber(zone.Spacing)
+        << ", \"CentreDepth\": " << JsonNumber(zone.CentreDepth)
+        << ", \"CentreX\": " << JsonNumber(zone.CentreX)
+        << ", \"SecondToPlane\": " << JsonNumber(zone.SecondToPlane)
+        << ", \"BandFrom\": " << edge(zone.Band, &DepthRange::From)
+        << ", \"BandTo\": " << edge(zone.Band, &DepthRange::To)
+        << ", \"OverlapNext\": " << JsonValue(zone.OverlapNext)
+        << ", \"SoundPath\": " << JsonValue(zone.SoundPath)
+        << ", \"TransitTime\": " << JsonValue(zone.TransitTime) << ", \"Flags\": [";
+    bool first = true;
+    for (const ZoneFlag flag : kZoneFlags) {
+        if (!HasFlag(zone, flag)) continue;
+        out << (first ? "" : ", ") << JsonString(ZoneFlagId(flag));
+        first = false;
+    }
+    out << "]}";
+}
+
+std::string PlanJson(const ZonePlan& plan, const PlanInputs& inputs) {
+    std::ostringstream out;
+    out << "{\"plan\": {\"Kind\": " << JsonString(PlanKindId(inputs.Kind))
+        << ", \"From\": " << JsonNumber(plan.From) << ", \"To\": " << JsonNumber(plan.To)
+        << ", \"Bounces\": " << inputs.Bounces << ", \"LevelDb\": " << JsonNumber(inputs.LevelDb)
+        << ", \"CapHalfWidth\": " << JsonNumber(inputs.CapHalfWidth)
+        << ", \"Flush\": " << (inputs.Flush ? "true" : "false")
+        << ", \"Barrier\": " << JsonNumber(inputs.Barrier)
+        << ", \"TiltDeg\": " << JsonNumber(inputs.TiltDeg)
+        << ", \"TopDeadZone\": " << JsonNumber(plan.TopDeadZone)
+        << ", \"MinSpacing\": " << JsonNumber(plan.MinSpacing) << ",\n  \"Zones\": [";
+    for (std::size_t i = 0; i < plan.Zones.size(); ++i) {
+        out << (i ? ",\n            " : "");
+        WriteZone(plan.Zones[i], out);
+    }
+    out << "],\n  \"Uncovered\": [";
+    for (std::size_t i = 0; i < plan.Uncovered.size(); ++i) {
+        out << (i ? ", " : "") << "[" << JsonNumber(plan.Uncovered[i].From) << ", "
+            << JsonNumber(plan.Uncovered[i].To) << "]";
+    }
+    out << "]}}\n";
+    return out.str();
+}
+
+void WriteTextFile(const std::string& fileName, const std::string& text) {
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        throw FileError("Cannot create file " + fileName);
+    }
+}
+
+}  // namespace
+
+int RunPlan(const CliOptions& options, std::ostream& out) {
+    const PlanFormat format = FormatOf(options);
+    const std::string& chart = options.plan.chart;
+    const std::optional<SheetFileType> chartType =
+        chart.empty() ? std::nullopt : SheetFileTypeOf(chart);
+    if (!chart.empty() && !chartType) {
+        throw UsageError("--chart " + chart + ": the name must end in .png, .svg, .pdf or .bmp");
+    }
+    ProjectState state = StateFromOptions(options);
+    const DesignParameters design = state.Design().ReadDesign();
+    const PlanInputs inputs = InputsOf(options.plan, state.Plan());
+    const double from = inputs.From.value_or(0);
+    const double to = inputs.To.value_or(design.DHeight);
+    if (from > to) {
+        throw UsageError("nothing to plan from " + Millimetres(from) + " down to " +
+                         Millimetres(to) + ": --from must not lie below --to");
+    }
+    const ZonePlan plan = ComputeZonePlan(design, inputs);
+    if (plan.Refusal) {
+        throw UsageError("no plan: " + RefusalText(*plan.Refusal) + " (" +
+                         std::string(RefusalId(plan.Refusal->Reason)) + ")");
+    }
+    if (chartType)
+        WriteChartFile(chart, *chartType, plan, design.DHeight, FontFromOptions(options, state));
+
+    const std::string text =
+        format == PlanFormat::Csv ? PlanTableText(plan, ',') : PlanJson(plan, inputs);
+    if (options.output.empty() || options.output == "-") {
+        out << text;
+    } else {
+        WriteTextFile(options.output, text);
+    }
+    return 0;
+}
+
+}  // namespace tandem
