@@ -1,6 +1,6 @@
 // tandem-cli's options from any arguments (the input split at NUL bytes):
 // a mistake is a usage error, never a fault, and a design that is accepted
-// prints as JSON in valid UTF-8.
+// prints as JSON in valid UTF-8, as does its zone plan.
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,13 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          "--size",    "--font-size", "--font-height",
                                          "--font",    "-o",          "--depth",
                                          "--format",  "--full",      "--scale-true",
-                                         "--marks"};
+                                         "--marks",   "--from",      "--to",
+                                         "--zones",   "--overlap",   "--spacings",
+                                         "--bounces", "--level",     "--cap",
+                                         "--flush",   "--barrier",   "--tilt",
+                                         "--chart"};
     try {
         CliOptions options = ParseArguments(args, accepted);
         options.project.clear();  // no files from here
+        options.output.clear();
+        options.plan.chart.clear();
         std::ostringstream json;
         RunGeometry(options, json);
         if (!IsValidUtf8(json.str())) std::abort();
+        // --format's word may be another command's; a plan the design cannot
+        // make is a usage error.
+        options.format.reset();
+        std::ostringstream plan;
+        RunPlan(options, plan);
+        if (!IsValidUtf8(plan.str())) std::abort();
     } catch (const UsageError&) {
     }
     return 0;
