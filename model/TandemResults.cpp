@@ -123,14 +123,14 @@ TandemResults ComputeTandemResults(const DesignParameters& design,
     PlanInputs inputs;
     r.BandLevelDb = inputs.LevelDb;
     std::array<std::optional<PlanPair>, 2> pairs;
-    for (int32_t k = 1; k <= 2; ++k) {
-        inputs.Bounces = k;
-        auto pairOrRefusal = PlanPairOf(design, inputs);
-        if (auto* pair = std::get_if<PlanPair>(&pairOrRefusal)) {
-            pairs[static_cast<std::size_t>(k - 1)] = *pair;
-        } else {
-            r.PairRefusal = std::get<PlanRefusal>(pairOrRefusal);
-        }
+    auto pairOrRefusal = PlanPairOf(design, inputs);
+    if (auto* pair = std::get_if<PlanPair>(&pairOrRefusal)) {
+        // The pair's angles do not depend on the path; only its bounces do.
+        pairs[0] = *pair;
+        pairs[1] = *pair;
+        pairs[1]->Bounces = 2;
+    } else {
+        r.PairRefusal = std::get<PlanRefusal>(pairOrRefusal);
     }
     if (pairs[0]) {
         r.TopDeadZone = pairs[0]->TopDeadZone;
