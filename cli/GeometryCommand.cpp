@@ -1,4 +1,7 @@
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "CliDesign.h"
 #include "Commands.h"
@@ -72,10 +75,30 @@ void WriteProbe(const ProbeParameters& probe, const ProbeGeometry& geometry,
 
 std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
 
+// A list of warnings' ids, in the results' order.
+template <class Warning>
+std::string JsonIds(const std::vector<Warning>& warnings, std::string_view (*id)(Warning)) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        list += (i ? ", " : "") + JsonString(id(warnings[i]));
+    return list + "]";
+}
+
+std::string JsonRefusal(const std::optional<PlanRefusal>& refusal) {
+    if (!refusal) return "null";
+    return "{\"Reason\": " + JsonString(RefusalId(refusal->Reason)) +
+           ", \"Transducer\": " + std::to_string(refusal->Transducer) + "}";
+}
+
 void WriteTandem(const TandemResults& r, std::ostream& out) {
     out << "{\"SecondCriticalDeg\": " << JsonValue(r.SecondCriticalDeg)
         << ", \"TargetDepth\": " << JsonNumber(r.TargetDepth)
-        << ", \"MinSpacing\": " << JsonValue(r.MinSpacing) << ",\n  \"Probes\": [";
+        << ", \"MinSpacing\": " << JsonValue(r.MinSpacing)
+        << ", \"BandLevelDb\": " << JsonNumber(r.BandLevelDb)
+        << ", \"TopDeadZone\": " << JsonValue(r.TopDeadZone)
+        << ",\n  \"Warnings\": " << JsonIds(r.Warnings, TandemWarningId)
+        << ", \"TiltSeenDeg\": " << JsonValue(r.TiltSeenDeg)
+        << ", \"PairRefusal\": " << JsonRefusal(r.PairRefusal) << ",\n  \"Probes\": [";
     for (std::size_t i = 0; i < r.Probes.size(); ++i) {
         const ProbeResults& p = r.Probes[i];
         out << (i ? ",\n             " : "") << "{\"Index\": " << p.Index
@@ -99,7 +122,8 @@ void WriteTandem(const TandemResults& r, std::ostream& out) {
             << ", \"CoveredFrom\": " << JsonValue(p.CoveredFrom)
             << ", \"CoveredTo\": " << JsonValue(p.CoveredTo)
             << ", \"SoundPath\": " << JsonValue(p.SoundPath)
-            << ", \"TransitTime\": " << JsonValue(p.TransitTime) << "}";
+            << ", \"TransitTime\": " << JsonValue(p.TransitTime)
+            << ", \"Warnings\": " << JsonIds(p.Warnings, PathWarningId) << "}";
     }
     out << "]}";
 }

@@ -1,7 +1,7 @@
 // Any design values, zero, negative and extreme ones included, and any target
-// depth: the tandem results hold no value that is not a finite number, their
-// report shows none, and the crossing marks draw on the recording surface
-// without a fault.
+// depth: the tandem results hold no value that is not a finite number and no
+// band outside the plate, their report shows no such number and no empty
+// row, and the crossing marks draw on the recording surface without a fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const TandemResults results = ComputeTandemResults(design, depth);
     if (!NonFiniteResults(results).empty()) std::abort();
-    if (!RowsWithoutANumber(TandemReport(results, ",")).empty()) std::abort();
+    if (!BandsOutsideThePlate(results, design.DHeight).empty()) std::abort();
+    if (!UnreadableRows(TandemReport(results, ",")).empty()) std::abort();
 
     RecordingSurface surface(input.ConsumeIntegralInRange<int>(0, 4000),
                              input.ConsumeIntegralInRange<int>(0, 4000),

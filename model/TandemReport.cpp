@@ -1,5 +1,8 @@
 #include "TandemReport.h"
 
+#include <cmath>
+#include <string>
+
 #include "FormatByPattern.h"
 #include "ProbeLegend.h"
 #include "ProbeParameters.h"
@@ -36,6 +39,73 @@ class Rows {
     std::vector<ReportRow> m_rows;
 };
 
+std::string TransducerName(int32_t index) { return "ПЭП " + std::to_string(index); }
+
+std::string RefusalText(const PlanRefusal& refusal) {
+    const std::string who = TransducerName(refusal.Transducer) + " не работает в паре: ";
+    switch (refusal.Reason) {
+        case RefusalReason::NotIntoPlate:
+            return who + "его угол преломления не больше 0 град";
+        case RefusalReason::PastSecondCritical:
+            return who + "он за вторым критическим углом";
+        case RefusalReason::NotComputable:
+            return who + "его акустику не рассчитать из введённых значений";
+        case RefusalReason::SpeedsNotPositive:
+            return "Пара не рассчитывается: скорость в изделии или в призме не больше 0";
+        case RefusalReason::NoRaysAtTilt:
+            return "Пара не рассчитывается: ни один луч не возвращается от отражателя в изделие";
+        case RefusalReason::InputOutOfRange:
+            return "Пара не рассчитывается: значения вне допустимых пределов";
+    }
+    return {};
+}
+
+std::string TandemWarningText(const TandemResults& r, TandemWarning warning, const Rows& rows) {
+    switch (warning) {
+        case TandemWarning::SpacingBelowMinimum:
+            return "Расстояние между ПЭП L меньше наименьшего (" +
+                   rows.Number(r.MinSpacing.value_or(0)) + " мм): отпечатки ПЭП перекрываются";
+        case TandemWarning::NotATandemPair:
+            return r.PairRefusal ? RefusalText(*r.PairRefusal) : std::string();
+        case TandemWarning::UnequalAngles: {
+            const double tilt = r.TiltSeenDeg.value_or(0);
+            return "Углы преломления ПЭП различны: пара лучше всего видит не вертикальный "
+                   "отражатель, а наклонённый на " +
+                   rows.Number(std::fabs(tilt)) + " град от вертикали (нижним краем " +
+                   (tilt > 0 ? "от ПЭП)" : "к ПЭП)");
+        }
+        case TandemWarning::CladdingIgnored:
+            return "Наплавка в этих результатах не учитывается";
+    }
+    return {};
+}
+
+std::string PathWarningText(const TandemResults& r, PathWarning warning, const Rows& rows) {
+    const std::string forDepth =
+        "расстояние между ПЭП для глубины " + rows.Number(r.TargetDepth) + " мм ";
+    switch (warning) {
+        case PathWarning::CrossingOutsidePlate:
+            return std::string(kNoCrossingInPlate);
+        case PathWarning::CrossingInTopDeadZone:
+            return "лучи пересекаются в мёртвой зоне у поверхности: плоскость дефекта там под "
+                   "корпусом ПЭП 1";
+        case PathWarning::NearField1:
+            return "лучи пересекаются в ближней зоне ПЭП 1: границы его луча там неприменимы";
+        case PathWarning::NearField2:
+            return "лучи пересекаются в ближней зоне ПЭП 2: границы его луча там неприменимы";
+        case PathWarning::TargetSpacingBelowMinimum:
+            return forDepth + "меньше наименьшего: отпечатки ПЭП перекрываются";
+        case PathWarning::TargetSpacingNegative:
+            return forDepth + "отрицательно: так ПЭП не поставить";
+        case PathWarning::TargetSpacingBeyondField:
+            return forDepth + "больше " + rows.Number(FieldInfo(NumericField::L).limits.maxValue) +
+                   " мм, наибольшего в поле L";
+        case PathWarning::DeepestCrossingBelowPlate:
+            return "самое глубокое пересечение ниже дна изделия";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view separator) {
@@ -46,6 +116,13 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
         rows.Text("Второй критический угол: нет (скорость в призме не меньше, чем в изделии)");
     }
     rows.Value("Наименьшее расстояние между ПЭП (отпечатки не перекрываются)", r.MinSpacing, "мм");
+    const std::string deadZone =
+        "Мёртвая зона у поверхности (плоскость дефекта под корпусом ПЭП 1):";
+    rows.Text(r.TopDeadZone ? deadZone + " 0 … " + rows.Number(*r.TopDeadZone) + " мм"
+                            : deadZone + " нет");
+    rows.Value("Границы зон, озвучиваемых обоими лучами, по уровню", r.BandLevelDb, "дБ");
+    for (const TandemWarning warning : r.Warnings)
+        rows.Warning(TandemWarningText(r, warning, rows));
 
     for (const ProbeResults& p : r.Probes) {
         const std::string name = p.Index == 1 ? "ПЭП 1" : "ПЭП 2";
@@ -66,11 +143,8 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
     for (const PathResults& path : r.Paths) {
         rows.Heading(path.Bounces == 1 ? "Луч ПЭП 2 с одним отражением от дна"
                                        : "Луч ПЭП 2 с двумя отражениями от дна");
-        if (!path.CrossingDepth) {
-            rows.Warning("лучи параллельны и не пересекаются");
-        } else if (!path.InPlate) {
-            rows.Warning(std::string(kNoCrossingInPlate));
-        }
+        for (const PathWarning warning : path.Warnings)
+            rows.Warning(PathWarningText(r, warning, rows));
         rows.Value("Глубина пересечения лучей", path.CrossingDepth, "мм");
         rows.Value("Пересечение от точки выхода ПЭП 1", path.CrossingX, "мм");
         rows.Value("Расстояние между ПЭП для глубины " + rows.Number(r.TargetDepth) + " мм:",

@@ -1,10 +1,7 @@
 #include "TandemResults.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "ProbeGeometry.h"
-#include "ProbeParameters.h"
+#include <variant>
 
 namespace tandem {
 
@@ -24,8 +21,56 @@ Maybe Quotient(Maybe a, Maybe b) { return a && b && *b != 0 ? IfFinite(*a / *b) 
 Maybe Tan(Maybe angle) { return angle ? IfFinite(std::tan(*angle)) : std::nullopt; }
 Maybe Cos(Maybe angle) { return angle ? IfFinite(std::cos(*angle)) : std::nullopt; }
 
-ProbeResults ResultsOf(const DesignParameters& design, const ProbeParameters& probe,
-                       const ProbeGeometry& g) {
+// A transducer whose beam does not go into the plate towards the other, or
+// runs along the surface past the second critical angle, has no skips and no
+// place in a pair.
+bool OutOfPair(const ProbeGeometry& g) {
+    const auto why = TransducerRefusal(g);
+    return why == RefusalReason::NotIntoPlate || why == RefusalReason::PastSecondCritical;
+}
+
+}  // namespace
+
+std::string_view TandemWarningId(TandemWarning warning) {
+    switch (warning) {
+        case TandemWarning::SpacingBelowMinimum:
+            return "spacing-below-minimum";
+        case TandemWarning::NotATandemPair:
+            return "not-a-tandem-pair";
+        case TandemWarning::UnequalAngles:
+            return "unequal-angles";
+        case TandemWarning::CladdingIgnored:
+            return "cladding-ignored";
+    }
+    return {};
+}
+
+std::string_view PathWarningId(PathWarning warning) {
+    switch (warning) {
+        case PathWarning::CrossingOutsidePlate:
+            return "crossing-outside-plate";
+        case PathWarning::CrossingInTopDeadZone:
+            return "crossing-in-top-dead-zone";
+        case PathWarning::NearField1:
+            return "near-field-1";
+        case PathWarning::NearField2:
+            return "near-field-2";
+        case PathWarning::TargetSpacingBelowMinimum:
+            return "target-spacing-below-minimum";
+        case PathWarning::TargetSpacingNegative:
+            return "target-spacing-negative";
+        case PathWarning::TargetSpacingBeyondField:
+            return "target-spacing-beyond-field";
+        case PathWarning::DeepestCrossingBelowPlate:
+            return "deepest-crossing-below-plate";
+    }
+    return {};
+}
+
+ProbeResults ComputeProbeResults(const DesignParameters& design, const ProbeParameters& probe,
+                                 const ProbeGeometry& g) {
+    const bool pastCritical = std::fabs(g.SnellRatio) >= 1;
+    const bool inPair = !OutOfPair(g);
     const Maybe t = design.DHeight;
     const Maybe beta = IfFinite(g.RefractionAngle);
     const Maybe wavelength = IfFinite(g.Wavelength);
@@ -37,19 +82,21 @@ ProbeResults ResultsOf(const DesignParameters& design, const ProbeParameters& pr
     const Maybe w = Quotient(Product(Product(probe.PEPHeit, speeds), Product(cosBeta, cosBeta)),
                              Product(cosAlpha, cosAlpha));
     const Maybe halfSkip = Product(t, Tan(beta));
-    return {
-        probe.Index,
-        std::fabs(g.SnellRatio) >= 1,
-        halfSkip,
-        Product(2.0, halfSkip),
-        Quotient(t, cosBeta),
-        n0,
-        w,
-        Difference(n0, w),
-    };
+    ProbeResults p{probe.Index, pastCritical,     std::nullopt, std::nullopt, std::nullopt, n0,
+                   w,           Difference(n0, w)};
+    if (inPair) {
+        p.HalfSkip = halfSkip;
+        p.FullSkip = Product(2.0, halfSkip);
+        p.LegPath = Quotient(t, cosBeta);
+    }
+    // No shear wave in the plate, so no near field in it either.
+    if (pastCritical) {
+        p.ApertureNearField = std::nullopt;
+        p.WedgeProductPath = std::nullopt;
+        p.NearField = std::nullopt;
+    }
+    return p;
 }
-
-}  // namespace
 
 TandemResults ComputeTandemResults(const DesignParameters& design,
                                    std::optional<double> targetDepth) {
@@ -68,16 +115,46 @@ TandemResults ComputeTandemResults(const DesignParameters& design,
         r.SecondCriticalDeg = IfFinite(std::asin(cp / c) * 180 / kPiApprox);
     r.TargetDepth = targetDepth.value_or(t / 2);
     r.MinSpacing = Sum(IfFinite(g1.FootprintHalf), IfFinite(g2.FootprintHalf));
-    r.Probes = {ResultsOf(design, p1, g1), ResultsOf(design, p2, g2)};
+    r.Probes = {ComputeProbeResults(design, p1, g1), ComputeProbeResults(design, p2, g2)};
 
+    // The bands are those of a plan's zone at the design's own spacing: a
+    // vertical face, the plan's level, no cap, the probe kept off the flaw
+    // plane.
+    PlanInputs inputs;
+    r.BandLevelDb = inputs.LevelDb;
+    std::array<std::optional<PlanPair>, 2> pairs;
+    auto pairOrRefusal = PlanPairOf(design, inputs);
+    if (auto* pair = std::get_if<PlanPair>(&pairOrRefusal)) {
+        // The pair's angles do not depend on the path; only its bounces do.
+        pairs[0] = *pair;
+        pairs[1] = *pair;
+        pairs[1]->Bounces = 2;
+    } else {
+        r.PairRefusal = std::get<PlanRefusal>(pairOrRefusal);
+    }
+    if (pairs[0]) {
+        r.TopDeadZone = pairs[0]->TopDeadZone;
+        if (g1.RefractionAngle != g2.RefractionAngle)
+            r.TiltSeenDeg = (g1.RefractionAngle - g2.RefractionAngle) / 2 * 180 / kPiApprox;
+    }
+
+    const auto warn = [&r](TandemWarning warning, bool on) {
+        if (on) r.Warnings.push_back(warning);
+    };
+    warn(TandemWarning::SpacingBelowMinimum, r.MinSpacing && l < *r.MinSpacing);
+    warn(TandemWarning::NotATandemPair, r.PairRefusal.has_value());
+    warn(TandemWarning::UnequalAngles, r.TiltSeenDeg.has_value());
+    warn(TandemWarning::CladdingIgnored, design.Naplavka);
+
+    const bool crossingsExist = !OutOfPair(g1) && !OutOfPair(g2);
     const Maybe b1 = IfFinite(g1.RefractionAngle);
     const Maybe b2 = IfFinite(g2.RefractionAngle);
-    const Maybe gamma1 = IfFinite(g1.HalfDivergence);
-    const Maybe gamma2 = IfFinite(g2.HalfDivergence);
     const Maybe den = Sum(Tan(b1), Tan(b2));
+    const double longestSpacing = FieldInfo(NumericField::L).limits.maxValue;
     for (int32_t k = 1; k <= 2; ++k) {
         PathResults& path = r.Paths[static_cast<std::size_t>(k - 1)];
         path.Bounces = k;
+        if (!crossingsExist) continue;
         // Transducer 2's beam climbs from its k-th bottom point where
         // x = -L + 2k t tan(beta2) - z tan(beta2); transducer 1's descends
         // where x = z tan(beta1).
@@ -88,31 +165,38 @@ TandemResults ComputeTandemResults(const DesignParameters& design,
         path.InPlate = path.CrossingDepth && *path.CrossingDepth >= 0 && *path.CrossingDepth <= t;
         path.SpacingForDepth = Difference(reach, Product(r.TargetDepth, den));
         path.DeepestCrossing = Quotient(Difference(reach, r.MinSpacing), den);
-
-        // The deep edge pairs transducer 1's shallow divergence ray with
-        // transducer 2's far one, the shallow edge the other two.
-        const Maybe deep =
-            Quotient(Sum(Difference(Product(twoKT, Tan(Sum(b2, gamma2))), l), r.MinSpacing),
-                     Sum(Tan(Difference(b1, gamma1)), Tan(Sum(b2, gamma2))));
-        const Maybe shallow = Quotient(
-            Difference(Difference(Product(twoKT, Tan(Difference(b2, gamma2))), l), r.MinSpacing),
-            Sum(Tan(Sum(b1, gamma1)), Tan(Difference(b2, gamma2))));
-        if (deep && shallow) {
-            const double from = std::max(0.0, *shallow);
-            const double to = std::min(t, *deep);
-            if (from <= to) {
-                path.CoveredFrom = from;
-                path.CoveredTo = to;
+        if (const auto& pair = pairs[static_cast<std::size_t>(k - 1)]) {
+            if (const auto band = Band(*pair, l)) {
+                path.CoveredFrom = band->From;
+                path.CoveredTo = band->To;
             }
         }
 
+        const Maybe z = path.CrossingDepth;
+        const Maybe leg1 = Quotient(z, Cos(b1));
+        const Maybe leg2 = Quotient(Difference(twoKT, z), Cos(b2));
         if (path.InPlate) {
-            const Maybe z = path.CrossingDepth;
-            const Maybe sound = Sum(Quotient(Difference(twoKT, z), Cos(b2)), Quotient(z, Cos(b1)));
-            path.SoundPath = sound;
+            path.SoundPath = Sum(leg1, leg2);
             const Maybe wedges = Quotient(static_cast<double>(p1.PEPHeit) + p2.PEPHeit, cp);
-            path.TransitTime = Product(Sum(wedges, Quotient(sound, c)), 1000.0);
+            path.TransitTime = Product(Sum(wedges, Quotient(path.SoundPath, c)), 1000.0);
         }
+
+        const auto pathWarn = [&path](PathWarning warning, bool on) {
+            if (on) path.Warnings.push_back(warning);
+        };
+        const auto below = [](Maybe a, Maybe b) { return a && b && *a < *b; };
+        const Maybe n1 = r.Probes[0].NearField;
+        const Maybe n2 = r.Probes[1].NearField;
+        const Maybe spacing = path.SpacingForDepth;
+        const bool negative = spacing && *spacing < 0;
+        pathWarn(PathWarning::CrossingOutsidePlate, z && !path.InPlate);
+        pathWarn(PathWarning::CrossingInTopDeadZone, path.InPlate && below(z, r.TopDeadZone));
+        pathWarn(PathWarning::NearField1, path.InPlate && below(leg1, n1));
+        pathWarn(PathWarning::NearField2, path.InPlate && below(leg2, n2));
+        pathWarn(PathWarning::TargetSpacingBelowMinimum, !negative && below(spacing, r.MinSpacing));
+        pathWarn(PathWarning::TargetSpacingNegative, negative);
+        pathWarn(PathWarning::TargetSpacingBeyondField, spacing && *spacing > longestSpacing);
+        pathWarn(PathWarning::DeepestCrossingBelowPlate, below(t, path.DeepestCrossing));
     }
     return r;
 }

@@ -30,17 +30,6 @@ bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= 
 
 PlanRefusal Refuse(RefusalReason reason, int32_t transducer = 0) { return {reason, transducer}; }
 
-// Why a transducer cannot take part in a plan, if it cannot.
-std::optional<RefusalReason> TransducerRefusal(const ProbeGeometry& g) {
-    if (std::isnan(g.SnellRatio)) return RefusalReason::NotComputable;
-    if (std::fabs(g.SnellRatio) >= 1) return RefusalReason::PastSecondCritical;
-    if (!(g.RefractionAngle > 0)) return RefusalReason::NotIntoPlate;
-    if (!std::isfinite(g.EffectiveSize) || !std::isfinite(g.Wavelength) ||
-        !std::isfinite(g.FootprintHalf))
-        return RefusalReason::NotComputable;
-    return std::nullopt;
-}
-
 // The highest (or lowest) of f over the interval: the best of a few samples,
 // then golden-section steps in the bracket around it, so an extreme inside
 // the interval is found as well as one at an end.
@@ -176,6 +165,16 @@ bool InputsInRange(const PlanInputs& in, double from, double to) {
 
 }  // namespace
 
+std::optional<RefusalReason> TransducerRefusal(const ProbeGeometry& g) {
+    if (std::isnan(g.SnellRatio)) return RefusalReason::NotComputable;
+    if (std::fabs(g.SnellRatio) >= 1) return RefusalReason::PastSecondCritical;
+    if (!(g.RefractionAngle > 0)) return RefusalReason::NotIntoPlate;
+    if (!std::isfinite(g.EffectiveSize) || !std::isfinite(g.Wavelength) ||
+        !std::isfinite(g.FootprintHalf))
+        return RefusalReason::NotComputable;
+    return std::nullopt;
+}
+
 std::string_view RefusalId(RefusalReason reason) {
     switch (reason) {
         case RefusalReason::NotIntoPlate:
@@ -272,9 +271,8 @@ std::variant<PlanPair, PlanRefusal> PlanPairOf(const DesignParameters& design,
                                  : std::max(0.0, (design.HousingShift + inputs.CapHalfWidth) /
                                                      std::tan(g1.RefractionAngle));
     p.MinSpacing = g1.FootprintHalf + g2.FootprintHalf + inputs.Barrier;
-    const TandemResults results = ComputeTandemResults(design);
-    p.NearField1 = results.Probes[0].NearField;
-    p.NearField2 = results.Probes[1].NearField;
+    p.NearField1 = ComputeProbeResults(design, ProbeOf(design, 1), g1).NearField;
+    p.NearField2 = ComputeProbeResults(design, ProbeOf(design, 2), g2).NearField;
     p.WedgeTime = (static_cast<double>(design.PEPHeit1) + design.PEPHeit2) / design.UnitSpeed;
     p.Speed = design.CT;
     return p;

@@ -17,6 +17,8 @@
 
 namespace tandem {
 
+struct ProbeGeometry;
+
 enum class PlanKind {
     Equal,      // N zones of equal height
     Automatic,  // the fewest zones, bottom up, overlapping by a margin
@@ -63,6 +65,9 @@ struct PlanRefusal {
 
 // Stable ids, for files and the command line.
 std::string_view RefusalId(RefusalReason reason);
+
+// Why a transducer cannot take part in a pair, if it cannot.
+std::optional<RefusalReason> TransducerRefusal(const ProbeGeometry& geometry);
 
 enum class ZoneFlag {
     SpacingBelowMinimum,

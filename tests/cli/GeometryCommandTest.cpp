@@ -59,9 +59,18 @@ TEST(GeometryCommand, TheTandemObject) {
               std::string::npos);
     EXPECT_NE(json.find("{\"Bounces\": 1, \"CrossingDepth\": -7.8079720774004544, "),
               std::string::npos);
-    EXPECT_NE(json.find("\"SoundPath\": null, \"TransitTime\": null}"), std::string::npos);
-    EXPECT_NE(json.find("\"SoundPath\": 60.210048042342031, \"TransitTime\": 27.358228779177853}"),
+    EXPECT_NE(json.find("\"SoundPath\": null, \"TransitTime\": null, \"Warnings\": "
+                        "[\"crossing-outside-plate\", \"target-spacing-below-minimum\"]}"),
               std::string::npos);
+    EXPECT_NE(json.find("\"SoundPath\": 60.210048042342031, \"TransitTime\": 27.358228779177853, "
+                        "\"Warnings\": [\"crossing-in-top-dead-zone\", \"near-field-1\", "
+                        "\"deepest-crossing-below-plate\"]}"),
+              std::string::npos);
+    // The top dead zone lies below the 12 mm plate: no band is left.
+    EXPECT_NE(json.find("\"BandLevelDb\": -6, \"TopDeadZone\": 13.205314718266969,\n  "
+                        "\"Warnings\": [], \"TiltSeenDeg\": null, \"PairRefusal\": null,"),
+              std::string::npos);
+    EXPECT_NE(json.find("\"CoveredFrom\": null, \"CoveredTo\": null"), std::string::npos);
     // The existing keys stay as they were.
     EXPECT_TRUE(json.starts_with("{\"design\": {\"CT\": 3260,"));
 
@@ -72,6 +81,49 @@ TEST(GeometryCommand, TheTandemObject) {
               std::string::npos);
     EXPECT_EQ(RunCli("geometry --depth 1e999").exitCode, 2);
     EXPECT_EQ(RunCli("geometry --depth 9mm").exitCode, 2);
+}
+
+// The 60 mm plate at L = 40: the once-reflected band as the zone plan has it.
+TEST(GeometryCommand, TheBandOfAThickPlate) {
+    const CliResult result =
+        RunCli("geometry --set DHeight=60 --set Angle1=36 --set Angle2=36 --set L=40");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\"TopDeadZone\": 9.9269060016305311,"), std::string::npos);
+    EXPECT_NE(result.out.find("\"CoveredFrom\": 31.2391029717496"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\"CoveredTo\": 48.1796343135540"), std::string::npos);
+    EXPECT_NE(
+        result.out.find("\"Warnings\": [\"crossing-outside-plate\", "
+                        "\"target-spacing-beyond-field\", \"deepest-crossing-below-plate\"]}"),
+        std::string::npos);
+}
+
+// Past the second critical angle the refraction is capped at 90 degrees;
+// the skip that once came out as 195974872238344450 does not exist, nor does
+// anything of the pair.
+TEST(GeometryCommand, ValuesThatDoNotExistAreNull) {
+    const CliResult result = RunCli("geometry --set Angle1=60 --set Naplavka=1 --set L=10");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string& json = result.out;
+    EXPECT_NE(json.find("{\"Index\": 1, \"BeyondSecondCritical\": true, \"HalfSkip\": null, "
+                        "\"FullSkip\": null, \"LegPath\": null,"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"Warnings\": [\"spacing-below-minimum\", \"not-a-tandem-pair\", "
+                        "\"cladding-ignored\"], \"TiltSeenDeg\": null, \"PairRefusal\": "
+                        "{\"Reason\": \"transducer-past-second-critical\", \"Transducer\": 1},"),
+              std::string::npos);
+    EXPECT_NE(json.find("{\"Bounces\": 2, \"CrossingDepth\": null, \"CrossingX\": null, "
+                        "\"InPlate\": false, \"SpacingForDepth\": null, \"DeepestCrossing\": null, "
+                        "\"CoveredFrom\": null, \"CoveredTo\": null, \"SoundPath\": null, "
+                        "\"TransitTime\": null, \"Warnings\": []}"),
+              std::string::npos);
+
+    const CliResult tilted = RunCli("geometry --set Angle1=40 --set Angle2=20");
+    EXPECT_NE(tilted.out.find("\"Warnings\": [\"unequal-angles\"], \"TiltSeenDeg\": "
+                              "13.257344764100678,"),
+              std::string::npos)
+        << tilted.out;
 }
 
 // Each command's help lists the options it takes, and only those.
