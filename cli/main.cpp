@@ -154,14 +154,21 @@ FontName, FontSize and FontColor.
 "tandem" holds what the pair of transducers is for: where transducer 1's
 beam and transducer 2's beam, reflected once ("Bounces": 1) or twice off the
 bottom, cross ("Paths"), the spacing L that puts a crossing at the target
-depth, the depth band both beams cover, the second critical angle, and each
-transducer's skips and near field ("Probes"). Lengths and depths are in mm
-(depths below the top surface, CrossingX from transducer 1's exit point,
-positive the way the beams run on the sheet), angles in degrees, TransitTime
-in microseconds.
-null stands where a value does not exist: parallel beams never cross, a
-crossing outside the plate has no sound path or time, a band can be empty,
-and there is no critical angle when the prism is not slower than the plate.
+depth, the band of depths from which a vertical flaw face returns
+transducer 1's rays to transducer 2 at "BandLevelDb" (-6 dB pitch-catch),
+below "TopDeadZone", the second critical angle, and each transducer's skips
+and near field ("Probes"). "Warnings", at the top and on each path, lists
+the stable ids of what is wrong (e.g. "spacing-below-minimum",
+"not-a-tandem-pair" with its "PairRefusal", "unequal-angles" with its
+"TiltSeenDeg", "crossing-in-top-dead-zone", "near-field-1"). Lengths and
+depths are in mm (depths below the top surface, CrossingX from transducer
+1's exit point, positive the way the beams run on the sheet), angles in
+degrees, TransitTime in microseconds.
+null stands where a value does not exist: a transducer that is no part of a
+tandem pair (no ray into the plate, or past the second critical angle) has
+no skips, crossings, spacings or bands, a crossing outside the plate has no
+sound path or time, a band can be empty, and there is no critical angle
+when the prism is not slower than the plate.
 )",
      {"--project", "--set", "--decimal-separator", "--depth"},
      [](const tandem::CliOptions& options) { return tandem::RunGeometry(options, std::cout); }},

@@ -147,4 +147,16 @@ void ReplaceWholeFile(const std::string& path,
     }
 }
 
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    ReplaceWholeFile(path, [&](int fd, RegularFile*) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    });
+}
+
 }  // namespace tandem

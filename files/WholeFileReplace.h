@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "RegularFile.h"
 
@@ -21,5 +22,8 @@ namespace tandem {
 // to <path>"), and nothing has changed.
 void ReplaceWholeFile(const std::string& path,
                       const std::function<bool(int fd, RegularFile* old)>& write);
+
+// `bytes` as the whole new file, by the same rules.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace tandem

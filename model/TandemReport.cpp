@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FormatByPattern.h"
+#include "PlanTexts.h"
 #include "ProbeLegend.h"
 #include "ProbeParameters.h"
 
@@ -38,27 +39,6 @@ class Rows {
     std::string_view m_separator;
     std::vector<ReportRow> m_rows;
 };
-
-std::string TransducerName(int32_t index) { return "ПЭП " + std::to_string(index); }
-
-std::string RefusalText(const PlanRefusal& refusal) {
-    const std::string who = TransducerName(refusal.Transducer) + " не работает в паре: ";
-    switch (refusal.Reason) {
-        case RefusalReason::NotIntoPlate:
-            return who + "его угол преломления не больше 0 град";
-        case RefusalReason::PastSecondCritical:
-            return who + "он за вторым критическим углом";
-        case RefusalReason::NotComputable:
-            return who + "его акустику не рассчитать из введённых значений";
-        case RefusalReason::SpeedsNotPositive:
-            return "Пара не рассчитывается: скорость в изделии или в призме не больше 0";
-        case RefusalReason::NoRaysAtTilt:
-            return "Пара не рассчитывается: ни один луч не возвращается от отражателя в изделие";
-        case RefusalReason::InputOutOfRange:
-            return "Пара не рассчитывается: значения вне допустимых пределов";
-    }
-    return {};
-}
 
 std::string TandemWarningText(const TandemResults& r, TandemWarning warning, const Rows& rows) {
     switch (warning) {

@@ -53,6 +53,10 @@ class Dialogs {
     // type chosen when it has neither, the last folder offered again, and a
     // question before an existing file is replaced.
     virtual std::optional<QString> ExportDrawingName(QWidget* parent) = 0;
+    // The CSV save dialog of a table: the name given ".csv" when it has no
+    // ending, the last folder offered again, and a question before an
+    // existing file is replaced.
+    virtual std::optional<QString> SaveTableName(QWidget* parent) = 0;
     // The print dialog, which chooses the printer (or a PDF file); true to print.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The page and printer setup; its answer is not needed.

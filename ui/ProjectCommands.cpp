@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "FileNames.h"
 #include "PaintBox.h"
+#include "PlanPage.h"
 #include "ProjectFile.h"
 #include "WindowFrame.h"
 
@@ -85,6 +86,7 @@ void ProjectCommands::Load(const std::string& fileName) {
     font.color = read.fontColor.value_or(font.color);
     m_view.sheet.SetFont(font);
     m_view.panels.ApplyProject(read);
+    m_view.plan.SetInputs(read.plan);
     m_kept = Collect();
 }
 
@@ -97,6 +99,7 @@ ProjectValues ProjectCommands::Collect() const {
     values.fontSize = font.size;
     values.fontColor = font.color;
     m_view.panels.CollectProject(values);
+    values.plan = m_view.plan.Inputs();
     return values;
 }
 
@@ -111,7 +114,8 @@ bool ProjectCommands::Modified() const {
     const ProjectValues now = Collect();
     return now.fontName != m_kept.fontName || now.fontSize != m_kept.fontSize ||
            now.fontColor != m_kept.fontColor || now.pepName != m_kept.pepName ||
-           now.naplavka != m_kept.naplavka || now.fields != m_kept.fields;
+           now.naplavka != m_kept.naplavka || now.fields != m_kept.fields ||
+           now.plan != m_kept.plan;
 }
 
 bool ProjectCommands::MayDiscard() {

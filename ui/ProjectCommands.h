@@ -5,9 +5,9 @@
 // remembered folder where their dialogs start. A project is read into a
 // record and applied to the pieces of the window it speaks of: the design
 // panels, the sheet's font and the window's frame; a save collects it from
-// the same pieces. Nothing is lost without a question: a design that
-// differs from the one last opened or saved (the defaults at start) is
-// offered for saving before another is opened or the window closes.
+// the same pieces, and the zone plan's inputs with them. Nothing is lost without a question: a
+// design that differs from the one last opened or saved (the defaults at start) is offered for
+// saving before another is opened or the window closes.
 
 #include <QString>
 #include <string>
@@ -21,6 +21,7 @@ namespace tandem {
 class DesignPanels;
 class Dialogs;
 class PaintBox;
+class PlanPage;
 class WindowFrame;
 
 // The pieces of the window that a project file holds.
@@ -28,6 +29,7 @@ struct ProjectView {
     DesignPanels& panels;
     PaintBox& sheet;
     WindowFrame& frame;
+    PlanPage& plan;
 };
 
 class ProjectCommands final {

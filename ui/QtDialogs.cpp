@@ -231,6 +231,20 @@ std::optional<QString> QtDialogs::ExportDrawingName(QWidget* parent) {
     return name;
 }
 
+std::optional<QString> QtDialogs::SaveTableName(QWidget* parent) {
+    QFileDialog dialog(parent, "Сохранить CSV");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({"CSV (*.csv)", "Все файлы (*)"});
+    dialog.setDefaultSuffix("csv");
+    if (!m_lastTableFolder.isEmpty()) dialog.setDirectory(m_lastTableFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString name = dialog.selectedFiles().front();
+    m_lastTableFolder = QFileInfo(name).absolutePath();
+    return name;
+}
+
 bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;

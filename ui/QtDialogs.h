@@ -18,6 +18,7 @@ class QtDialogs final : public Dialogs {
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
     UnsavedAnswer AskToSaveChanges(QWidget* parent) override;
     std::optional<QString> SavePictureName(QWidget* parent) override;
+    std::optional<QString> SaveTableName(QWidget* parent) override;
     std::optional<QString> ExportDrawingName(QWidget* parent) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void SetUpPrinter(QWidget* parent, QPrinter& printer) override;
@@ -25,6 +26,7 @@ class QtDialogs final : public Dialogs {
   private:
     QString m_lastPictureName;
     QString m_lastDrawingFolder;
+    QString m_lastTableFolder;
 };
 
 }  // namespace tandem

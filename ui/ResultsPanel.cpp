@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PlanPage.h"
 #include "TandemReport.h"
 
 namespace tandem {
@@ -36,29 +38,43 @@ QString RowHtml(const ReportRow& row) {
 
 }  // namespace
 
-ResultsPanel::ResultsPanel(DesignSource& source, QWidget* parent)
+ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_source(source) {
     setObjectName("ResultsPanel");
     setWindowTitle(kTitle);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName("ResultsPages");
+    outer->addWidget(m_pages);
+    auto* results = new QWidget(m_pages);
+    results->setObjectName("ResultsPage");
+    m_pages->addTab(results, "Результаты");
+    m_plan = new PlanPage(source, dialogs, m_pages);
+    m_pages->addTab(m_plan, PlanPage::kTitle);
+
+    auto* layout = new QVBoxLayout(results);
     auto* form = new QFormLayout;
-    m_depth = new QLineEdit(this);
+    m_depth = new QLineEdit(results);
     m_depth->setObjectName("TargetDepthEdit");
     m_depth->setPlaceholderText("половина толщины");
     m_depth->setToolTip("Глубина, для которой ищется расстояние между ПЭП");
     form->addRow("Целевая глубина (мм)", m_depth);
     layout->addLayout(form);
-    m_text = new QTextEdit(this);
+    m_text = new QTextEdit(results);
     m_text->setObjectName("ResultsText");
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_text, 1);
-    resize(440, 620);
+    resize(700, 680);
     connect(m_depth, &QLineEdit::textChanged, this, [this] { Refresh(); });
+    // The page now shown may have missed changes while it was hidden.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { Refresh(); });
 }
 
 void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_separator = separator.toStdString();
+    m_plan->SetDecimalSeparator(m_separator);
 }
 
 std::optional<double> ResultsPanel::TargetDepth() const {
@@ -71,7 +87,8 @@ std::optional<double> ResultsPanel::TargetDepth() const {
 }
 
 void ResultsPanel::Refresh() {
-    if (!isVisible()) return;
+    m_plan->Refresh();
+    if (!m_text->isVisible()) return;
     const bool typed = !m_depth->text().trimmed().isEmpty();
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());

@@ -1,8 +1,9 @@
 #pragma once
-// The tandem results beside the main window: every quantity with its unit,
-// warnings in red, and the field for the depth the spacing is sought for. A
-// tool window of its own, so the main window keeps its layout; its text can
-// be selected and copied. It reads the design afresh at each refresh.
+// The tandem results beside the main window, on two pages: every quantity
+// with its unit, warnings in red, and the field for the depth the spacing is
+// sought for; and the zone plan ("План зон"). A tool window of its own, so
+// the main window keeps its layout; its text can be selected and copied. It
+// reads the design afresh at each refresh, and refreshes only the page shown.
 
 #include <QString>
 #include <QWidget>
@@ -12,16 +13,20 @@
 #include "DesignSource.h"
 
 class QLineEdit;
+class QTabWidget;
 class QTextEdit;
 
 namespace tandem {
+
+class Dialogs;
+class PlanPage;
 
 class ResultsPanel final : public QWidget {
     Q_OBJECT
   public:
     static inline const QString kTitle = QStringLiteral("Результаты расчёта");
 
-    ResultsPanel(DesignSource& source, QWidget* parent);
+    ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent);
 
     void SetDecimalSeparator(const QString& separator);
     // Shows the results of the design as it is now; nothing while closed.
@@ -30,6 +35,8 @@ class ResultsPanel final : public QWidget {
 
     QLineEdit* DepthEdit() const { return m_depth; }
     QTextEdit* ResultsText() const { return m_text; }
+    QTabWidget* Pages() const { return m_pages; }
+    PlanPage* Plan() const { return m_plan; }
     // The depth typed into the panel, or nothing (half the plate) when the
     // field is empty or holds no number.
     std::optional<double> TargetDepth() const;
@@ -43,6 +50,8 @@ class ResultsPanel final : public QWidget {
 
   private:
     DesignSource& m_source;
+    QTabWidget* m_pages = nullptr;
+    PlanPage* m_plan = nullptr;
     QLineEdit* m_depth = nullptr;
     QTextEdit* m_text = nullptr;
     QString m_html;  // as last given to m_text, which hands back its own rewrite

@@ -85,7 +85,7 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
     const QString decimal = separator.isEmpty() ? QStringLiteral(".") : separator;
     m_paintBox = new PaintBox(*m_panels, decimal.toStdString(), client);
     m_paintBox->setObjectName("DXPaintBox");
-    m_results = new ResultsPanel(*m_panels, this);
+    m_results = new ResultsPanel(*m_panels, m_dialogs, this);
     m_results->SetDecimalSeparator(decimal);
     layout->addWidget(top);
     layout->addWidget(m_paintBox, 1);
@@ -106,7 +106,8 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
                                                    menuBar()->sizeHint().height());
     m_frame = std::make_unique<WindowFrame>(*this, clientSize);
     m_projects = std::make_unique<ProjectCommands>(
-        *this, m_dialogs, ProjectView{*m_panels, *m_paintBox, *m_frame}, m_startFolder);
+        *this, m_dialogs, ProjectView{*m_panels, *m_paintBox, *m_frame, *m_results->Plan()},
+        m_startFolder);
     m_sheet = std::make_unique<SheetCommands>(*this, m_dialogs, *m_paintBox, *m_panels);
 
     move(10, 10);

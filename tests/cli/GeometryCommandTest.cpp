@@ -147,7 +147,8 @@ TEST(GeometryCommand, HelpDescribesTheOptions) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("--decimal-separator"), std::string::npos);
     EXPECT_NE(result.out.find("--depth MM"), std::string::npos);
-    EXPECT_NE(result.out.find("TransitTime\nin microseconds"), std::string::npos);
+    EXPECT_NE(result.out.find("degrees, TransitTime in microseconds"), std::string::npos);
+    EXPECT_NE(result.out.find("\"Warnings\""), std::string::npos);
     EXPECT_EQ(RunCli("--help").exitCode, 0);
 }
 

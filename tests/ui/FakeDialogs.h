@@ -24,6 +24,7 @@ class FakeDialogs final : public Dialogs {
     std::optional<QString> pictureName;  // what the picture-save dialog answers
     int pictureDialogs = 0;
     std::optional<QString> drawingName;  // what the drawing export dialog answers
+    std::optional<QString> tableName;    // what the CSV save dialog answers
     // The print dialog: prepares the printer and answers; Cancel when empty.
     std::function<bool(QPrinter&)> printScript;
     int setUpDialogs = 0;
@@ -61,6 +62,7 @@ class FakeDialogs final : public Dialogs {
         return pictureName;
     }
     std::optional<QString> ExportDrawingName(QWidget*) override { return drawingName; }
+    std::optional<QString> SaveTableName(QWidget*) override { return tableName; }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         return printScript ? printScript(printer) : false;
     }

@@ -1,0 +1,63 @@
+#include "PlanTexts.h"
+
+namespace tandem {
+
+std::string_view PlanKindText(PlanKind kind) {
+    switch (kind) {
+        case PlanKind::Equal:
+            return "Равные зоны";
+        case PlanKind::Automatic:
+            return "Наименьшее число зон";
+        case PlanKind::Fixed:
+            return "Заданные шаги";
+    }
+    return {};
+}
+
+std::string_view ZoneFlagText(ZoneFlag flag) {
+    switch (flag) {
+        case ZoneFlag::SpacingBelowMinimum:
+            return "шаг меньше наименьшего";
+        case ZoneFlag::SpacingBeyondField:
+            return "шаг больше 89 мм, предела поля L";
+        case ZoneFlag::CentreOutsidePlate:
+            return "центр вне изделия";
+        case ZoneFlag::CentreInTopDeadZone:
+            return "центр в мёртвой зоне под корпусом";
+        case ZoneFlag::EmptyBand:
+            return "полоса пуста";
+        case ZoneFlag::BandShortOfZone:
+            return "полоса не покрывает зону";
+        case ZoneFlag::GapBelow:
+            return "пропуск до зоны ниже";
+        case ZoneFlag::NearField1:
+            return "центр в ближней зоне ПЭП1";
+        case ZoneFlag::NearField2:
+            return "центр в ближней зоне ПЭП2";
+        case ZoneFlag::BandNotTallerThanOverlap:
+            return "полоса не выше перекрытия";
+    }
+    return {};
+}
+
+std::string RefusalText(const PlanRefusal& refusal) {
+    const std::string who = "ПЭП " + std::to_string(refusal.Transducer) + " не работает в паре: ";
+    switch (refusal.Reason) {
+        case RefusalReason::NotIntoPlate:
+            return who + "его угол преломления не больше 0 град";
+        case RefusalReason::PastSecondCritical:
+            return who + "он за вторым критическим углом";
+        case RefusalReason::NotComputable:
+            return who + "его акустику не рассчитать из введённых значений";
+        case RefusalReason::SpeedsNotPositive:
+            return "Пара не рассчитывается: скорость в изделии или в призме не больше 0";
+        case RefusalReason::NoRaysAtTilt:
+            return "Пара не рассчитывается: ни один луч не возвращается от отражателя в изделие";
+        case RefusalReason::InputOutOfRange:
+            return "План не составить: проверьте глубины (\"от\" не больше \"до\"), число зон "
+                   "(1…50), шаги (1…50 значений) и уровень (не ниже −200 дБ)";
+    }
+    return {};
+}
+
+}  // namespace tandem

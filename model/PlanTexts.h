@@ -1,0 +1,18 @@
+#pragma once
+// The zone plan in the reader's words: Russian names of the plan's kinds,
+// its zones' flags and the reasons it is refused. Files and the command line
+// use the stable ids of ZonePlan.h instead.
+
+#include <string>
+#include <string_view>
+
+#include "ZonePlan.h"
+
+namespace tandem {
+
+std::string_view PlanKindText(PlanKind kind);
+std::string_view ZoneFlagText(ZoneFlag flag);
+// Names the transducer when the reason is one transducer's.
+std::string RefusalText(const PlanRefusal& refusal);
+
+}  // namespace tandem

@@ -1,0 +1,391 @@
+#include "PlanPage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "Dialogs.h"
+#include "DrawCoverageChart.h"
+#include "FileError.h"
+#include "FormatByPattern.h"
+#include "PlanTable.h"
+#include "PlanTexts.h"
+#include "RasterSurface.h"
+#include "WholeFileReplace.h"
+
+namespace tandem {
+
+namespace {
+
+constexpr const char* kWarningColor = "#c00000";
+constexpr int kChartWidth = 300;
+constexpr int kChartHeight = 360;
+
+const QStringList kColumns{"Зона",       "Цель, мм",       "L, мм",
+                           "Центр, мм",  "x центра, мм",   "ПЭП2 до плоскости, мм",
+                           "Полоса, мм", "Перекрытие, мм", "Путь, мм",
+                           "Время, мкс", "Признаки"};
+
+// A number typed with a point or a comma; nothing for anything else.
+std::optional<double> TypedNumber(QString text) {
+    text = text.trimmed();
+    text.replace(',', '.');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The shortest text that reads back as the same number, with `separator`.
+QString ExactText(double value, const std::string& separator) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, error == std::errc() ? end - buffer : 0);
+    return text.replace('.', QString::fromStdString(separator));
+}
+
+void MarkUnreadable(QLineEdit* edit, bool unreadable) {
+    edit->setStyleSheet(unreadable ? QString("color: %1").arg(kWarningColor) : QString());
+    edit->setToolTip(unreadable ? "Не число: план считается по прежнему значению" : QString());
+}
+
+// Sets a cell's text only when it changes, keeping the reader's selection.
+void SetCell(QTableWidget* table, int row, int column, const QString& text, bool warning) {
+    QTableWidgetItem* item = table->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        table->setItem(row, column, item);
+    }
+    if (item->text() != text) item->setText(text);
+    const QBrush brush = warning ? QBrush(QColor(kWarningColor)) : QBrush();
+    if (item->foreground() != brush) item->setForeground(brush);
+}
+
+}  // namespace
+
+PlanPage::PlanPage(DesignSource& source, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_source(source), m_dialogs(dialogs) {
+    setObjectName("PlanPage");
+    BuildInputs();
+    SetInputs(m_inputs);
+}
+
+void PlanPage::BuildInputs() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
+
+    auto* top = new QHBoxLayout;
+    auto* form = new QFormLayout;
+    const auto lineEdit = [&](const char* name, const QString& tip) {
+        auto* edit = new QLineEdit(content);
+        edit->setObjectName(name);
+        edit->setToolTip(tip);
+        connect(edit, &QLineEdit::textEdited, this, [this] { ReadInputs(); });
+        return edit;
+    };
+    m_kind = new QComboBox(content);
+    m_kind->setObjectName("PlanKindBox");
+    for (const PlanKind kind : {PlanKind::Equal, PlanKind::Automatic, PlanKind::Fixed}) {
+        m_kind->addItem(QString::fromUtf8(PlanKindText(kind).data(),
+                                          static_cast<int>(PlanKindText(kind).size())),
+                        static_cast<int>(kind));
+    }
+    connect(m_kind, &QComboBox::activated, this, [this] { ReadInputs(); });
+    form->addRow("Вид плана", m_kind);
+    m_zones = new QSpinBox(content);
+    m_zones->setObjectName("PlanZonesEdit");
+    m_zones->setRange(1, kMostPlanZones);
+    connect(m_zones, &QSpinBox::valueChanged, this, [this] { ReadInputs(); });
+    form->addRow("Число зон", m_zones);
+    m_overlap = lineEdit("PlanOverlapEdit", "Перекрытие соседних полос");
+    form->addRow("Перекрытие (мм)", m_overlap);
+    m_spacings = lineEdit("PlanSpacingsEdit", "Шаги L через точку с запятой или пробел");
+    m_spacings->setPlaceholderText("70; 45; 20");
+    form->addRow("Шаги L (мм)", m_spacings);
+    m_from = lineEdit("PlanFromEdit", "Верх диапазона глубин");
+    m_from->setPlaceholderText("0");
+    form->addRow("Глубины от (мм)", m_from);
+    m_to = lineEdit("PlanToEdit", "Низ диапазона глубин");
+    m_to->setPlaceholderText("толщина");
+    form->addRow("Глубины до (мм)", m_to);
+    m_bounces = new QComboBox(content);
+    m_bounces->setObjectName("PlanBouncesBox");
+    m_bounces->addItem("1", 1);
+    m_bounces->addItem("2", 2);
+    m_bounces->setToolTip("Отражений от дна на пути луча ПЭП2");
+    connect(m_bounces, &QComboBox::activated, this, [this] { ReadInputs(); });
+    form->addRow("Отражений от дна", m_bounces);
+    m_level = lineEdit("PlanLevelEdit", "Уровень края полосы, эхо (туда и обратно)");
+    form->addRow("Уровень (дБ)", m_level);
+    m_cap = lineEdit("PlanCapEdit", "Полуширина валика усиления шва рядом с корпусом");
+    form->addRow("Полуширина валика (мм)", m_cap);
+    m_flush = new QCheckBox("ровная поверхность", content);
+    m_flush->setObjectName("PlanFlushBox");
+    m_flush->setToolTip("Преобразователь может проходить над плоскостью дефекта");
+    connect(m_flush, &QCheckBox::toggled, this, [this] { ReadInputs(); });
+    form->addRow("Проход над швом", m_flush);
+    m_barrier = lineEdit("PlanBarrierEdit", "Промежуток между следами лучей на поверхности");
+    form->addRow("Промежуток (мм)", m_barrier);
+    m_tilt =
+        lineEdit("PlanTiltEdit", "Наклон отражателя от вертикали; больше 0: низ дальше от ПЭП");
+    form->addRow("Наклон отражателя (°)", m_tilt);
+    top->addLayout(form, 1);
+    m_chart = new QLabel(content);
+    m_chart->setObjectName("PlanChart");
+    m_chart->setFixedSize(kChartWidth, kChartHeight);
+    top->addWidget(m_chart, 0, Qt::AlignTop);
+    layout->addLayout(top);
+
+    m_summary = new QLabel(content);
+    m_summary->setObjectName("PlanSummary");
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_summary);
+    m_table = new QTableWidget(0, static_cast<int>(kColumns.size()), content);
+    m_table->setObjectName("PlanTable");
+    m_table->setHorizontalHeaderLabels(kColumns);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setMinimumHeight(160);
+    layout->addWidget(m_table, 1);
+    m_uncovered = new QLabel(content);
+    m_uncovered->setObjectName("PlanUncovered");
+    m_uncovered->setWordWrap(true);
+    m_uncovered->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_uncovered);
+
+    auto* buttons = new QHBoxLayout;
+    m_copy = new QPushButton("Копировать таблицу", content);
+    m_copy->setObjectName("CopyPlanTableButton");
+    m_copy->setToolTip("Таблица зон с разделителем-табуляцией, для электронной таблицы");
+    connect(m_copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    m_saveCsv = new QPushButton("Сохранить CSV...", content);
+    m_saveCsv->setObjectName("SavePlanCsvButton");
+    connect(m_saveCsv, &QPushButton::clicked, this, [this] { SaveCsv(); });
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_saveCsv);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+QString PlanPage::Number(double value) const {
+    return QString::fromStdString(FormatByPattern("#0.###", value, m_separator));
+}
+
+void PlanPage::SetDecimalSeparator(const std::string& separator) {
+    m_separator = separator;
+    SetInputs(m_inputs);
+}
+
+void PlanPage::SetInputs(const PlanInputs& inputs) {
+    m_inputs = inputs;
+    m_filling = true;
+    const auto exact = [this](double value) { return ExactText(value, m_separator); };
+    m_kind->setCurrentIndex(m_kind->findData(static_cast<int>(inputs.Kind)));
+    m_zones->setValue(inputs.Zones);
+    m_overlap->setText(exact(inputs.Overlap));
+    QStringList spacings;
+    for (const double spacing : inputs.Spacings) spacings << exact(spacing);
+    m_spacings->setText(spacings.join("; "));
+    m_from->setText(inputs.From ? exact(*inputs.From) : QString());
+    m_to->setText(inputs.To ? exact(*inputs.To) : QString());
+    m_bounces->setCurrentIndex(m_bounces->findData(inputs.Bounces));
+    m_level->setText(exact(inputs.LevelDb));
+    m_cap->setText(exact(inputs.CapHalfWidth));
+    m_flush->setChecked(inputs.Flush);
+    m_barrier->setText(exact(inputs.Barrier));
+    m_tilt->setText(exact(inputs.TiltDeg));
+    for (QLineEdit* edit : {m_overlap, m_spacings, m_from, m_to, m_level, m_cap, m_barrier, m_tilt})
+        MarkUnreadable(edit, false);
+    m_filling = false;
+    ShowInputsEnabled();
+    Refresh();
+}
+
+void PlanPage::ReadInputs() {
+    if (m_filling) return;
+    PlanInputs& in = m_inputs;
+    in.Kind = static_cast<PlanKind>(m_kind->currentData().toInt());
+    in.Zones = m_zones->value();
+    in.Bounces = m_bounces->currentData().toInt();
+    in.Flush = m_flush->isChecked();
+    const auto read = [](QLineEdit* edit, double& value) {
+        const auto number = TypedNumber(edit->text());
+        if (number) value = *number;
+        MarkUnreadable(edit, !number);
+    };
+    read(m_overlap, in.Overlap);
+    read(m_level, in.LevelDb);
+    read(m_cap, in.CapHalfWidth);
+    read(m_barrier, in.Barrier);
+    read(m_tilt, in.TiltDeg);
+    // An empty depth is the plate's own edge.
+    const auto readDepth = [](QLineEdit* edit, std::optional<double>& value) {
+        if (edit->text().trimmed().isEmpty()) {
+            value.reset();
+            MarkUnreadable(edit, false);
+            return;
+        }
+        const auto number = TypedNumber(edit->text());
+        if (number) value = *number;
+        MarkUnreadable(edit, !number);
+    };
+    readDepth(m_from, in.From);
+    readDepth(m_to, in.To);
+    // Items apart by semicolons or blanks; by commas too where the decimal
+    // separator is a point.
+    const QString pattern = m_separator == "," ? "[;\\s]+" : "[;,\\s]+";
+    const QStringList items =
+        m_spacings->text().split(QRegularExpression(pattern), Qt::SkipEmptyParts);
+    std::vector<double> spacings;
+    bool readable = true;
+    for (const QString& item : items) {
+        const auto number = TypedNumber(item);
+        readable = readable && number.has_value();
+        if (number) spacings.push_back(*number);
+    }
+    if (readable) in.Spacings = std::move(spacings);
+    MarkUnreadable(m_spacings, !readable);
+    ShowInputsEnabled();
+    Refresh();
+    emit inputsChanged();
+}
+
+void PlanPage::ShowInputsEnabled() {
+    const auto kind = static_cast<PlanKind>(m_kind->currentData().toInt());
+    m_zones->setEnabled(kind == PlanKind::Equal);
+    m_overlap->setEnabled(kind == PlanKind::Automatic);
+    m_spacings->setEnabled(kind == PlanKind::Fixed);
+}
+
+void PlanPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void PlanPage::Refresh() {
+    if (!isVisible()) return;
+    const DesignParameters design = m_source.ReadDesign();
+    m_thickness = design.DHeight;
+    m_plan = ComputeZonePlan(design, m_inputs);
+    ShowPlan();
+    DrawChart();
+}
+
+void PlanPage::ShowPlan() {
+    const ZonePlan& plan = m_plan;
+    if (plan.Refusal) {
+        m_summary->setText(
+            QString("<span style='color:%1'><b>%2</b></span>")
+                .arg(kWarningColor,
+                     QString::fromStdString(RefusalText(*plan.Refusal)).toHtmlEscaped()));
+        m_table->setRowCount(0);
+        m_uncovered->clear();
+        return;
+    }
+    QString summary = QString("Глубины %1…%2 мм; мёртвая зона сверху %3 мм; наименьший шаг %4 мм")
+                          .arg(Number(plan.From), Number(plan.To), Number(plan.TopDeadZone),
+                               Number(plan.MinSpacing));
+    const bool anyBand = std::any_of(plan.Zones.begin(), plan.Zones.end(),
+                                     [](const PlanZone& zone) { return zone.Band.has_value(); });
+    if (!anyBand) {
+        QString why = "Ни одна полоса не попадает в изделие.";
+        if (plan.TopDeadZone >= m_thickness) {
+            why = QString(
+                      "Ни одна полоса не попадает в изделие: мёртвая зона под корпусом "
+                      "(%1 мм) не меньше толщины %2 мм. Отметьте ровную поверхность или "
+                      "уменьшите сдвиг ПЭП1 в корпусе.")
+                      .arg(Number(plan.TopDeadZone), Number(m_thickness));
+        }
+        summary += QString("<br><span style='color:%1'><b>%2</b></span>")
+                       .arg(kWarningColor, why.toHtmlEscaped());
+    }
+    m_summary->setText(summary);
+
+    const auto range = [this](const std::optional<DepthRange>& r) {
+        return r ? Number(r->From) + "…" + Number(r->To) : QString("нет");
+    };
+    const auto value = [this](const std::optional<double>& v) {
+        return v ? Number(*v) : QString("нет");
+    };
+    m_table->setRowCount(static_cast<int>(plan.Zones.size()));
+    for (int row = 0; row < static_cast<int>(plan.Zones.size()); ++row) {
+        const PlanZone& zone = plan.Zones[static_cast<std::size_t>(row)];
+        QStringList flags;
+        for (const ZoneFlag flag : kZoneFlags) {
+            if (HasFlag(zone, flag)) flags << QString::fromUtf8(ZoneFlagText(flag).data());
+        }
+        const QStringList cells{QString::number(zone.Number),
+                                zone.Target ? range(zone.Target) : QString("—"),
+                                Number(zone.Spacing),
+                                Number(zone.CentreDepth),
+                                Number(zone.CentreX),
+                                Number(zone.SecondToPlane),
+                                range(zone.Band),
+                                zone.OverlapNext ? Number(*zone.OverlapNext) : QString("—"),
+                                value(zone.SoundPath),
+                                value(zone.TransitTime),
+                                flags.join("; ")};
+        for (int column = 0; column < cells.size(); ++column) {
+            SetCell(m_table, row, column, cells[column], column == cells.size() - 1);
+        }
+    }
+    m_table->resizeColumnsToContents();
+    QStringList uncovered;
+    for (const DepthRange& gap : plan.Uncovered) uncovered << range(gap);
+    m_uncovered->setText("Не покрыто: " +
+                         (uncovered.isEmpty() ? QString("нет") : uncovered.join("; ") + " мм"));
+}
+
+void PlanPage::DrawChart() {
+    const qreal ratio = devicePixelRatioF();
+    m_chartImage =
+        QImage(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio), QImage::Format_RGB32);
+    RasterSurface surface(m_chartImage);
+    DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness, m_separator);
+    QImage shown = m_chartImage;
+    shown.setDevicePixelRatio(ratio);
+    m_chart->setPixmap(QPixmap::fromImage(shown));
+}
+
+void PlanPage::CopyTable() {
+    QApplication::clipboard()->setText(QString::fromStdString(PlanTableText(m_plan, '\t')));
+}
+
+void PlanPage::SaveCsv() {
+    const auto name = m_dialogs.SaveTableName(this);
+    if (!name) return;
+    const std::string text = PlanTableText(m_plan, ',');
+    try {
+        WriteWholeFile(name->toStdString(), text);
+    } catch (const FileError& error) {
+        m_dialogs.ShowError(this, "Ошибка", QString::fromStdString(error.what()));
+    }
+}
+
+}  // namespace tandem

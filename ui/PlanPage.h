@@ -1,0 +1,101 @@
+#pragma once
+// "План зон", the results window's second page: the zone plan's inputs, the
+// zones as a table (flags in red, in words), the depths no zone covers and
+// the coverage chart, with the table copied for a spreadsheet or saved as
+// CSV. The inputs are part of the design: a project keeps them and a change
+// of them is a change of the design. The plan is worked out afresh at each
+// refresh while the page is shown; the table's cells are set only where
+// their text changes, so the reader's selection stays.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "DesignSource.h"
+#include "ZonePlan.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace tandem {
+
+class Dialogs;
+
+class PlanPage final : public QWidget {
+    Q_OBJECT
+  public:
+    static inline const QString kTitle = QStringLiteral("План зон");
+
+    PlanPage(DesignSource& source, Dialogs& dialogs, QWidget* parent);
+
+    // The inputs as last typed readably; a field holding no number keeps the
+    // value it had and is shown in red.
+    const PlanInputs& Inputs() const { return m_inputs; }
+    // Fills the fields (a project opened) without announcing a change.
+    void SetInputs(const PlanInputs& inputs);
+    void SetDecimalSeparator(const std::string& separator);
+    // Works the plan out and shows it; nothing while the page is hidden.
+    void Refresh();
+
+    const ZonePlan& Plan() const { return m_plan; }
+    QTableWidget* Table() const { return m_table; }
+    QLabel* Summary() const { return m_summary; }
+    QLabel* UncoveredText() const { return m_uncovered; }
+    const QImage& ChartImage() const { return m_chartImage; }
+
+    // The table, tab-separated, on the clipboard.
+    void CopyTable();
+    // The table as CSV into a file the user names.
+    void SaveCsv();
+
+  signals:
+    // The user changed an input.
+    void inputsChanged();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildInputs();
+    void ReadInputs();
+    void ShowInputsEnabled();
+    void ShowPlan();
+    void DrawChart();
+    QString Number(double value) const;
+
+    DesignSource& m_source;
+    Dialogs& m_dialogs;
+    PlanInputs m_inputs;
+    ZonePlan m_plan;
+    double m_thickness = 0;
+    std::string m_separator = ".";
+    bool m_filling = false;
+
+    QComboBox* m_kind = nullptr;
+    QSpinBox* m_zones = nullptr;
+    QLineEdit* m_overlap = nullptr;
+    QLineEdit* m_spacings = nullptr;
+    QLineEdit* m_from = nullptr;
+    QLineEdit* m_to = nullptr;
+    QComboBox* m_bounces = nullptr;
+    QLineEdit* m_level = nullptr;
+    QLineEdit* m_cap = nullptr;
+    QCheckBox* m_flush = nullptr;
+    QLineEdit* m_barrier = nullptr;
+    QLineEdit* m_tilt = nullptr;
+    QLabel* m_summary = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_uncovered = nullptr;
+    QLabel* m_chart = nullptr;
+    QImage m_chartImage;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_saveCsv = nullptr;
+};
+
+}  // namespace tandem
