@@ -1,6 +1,6 @@
 // tandem-cli's options from any arguments (the input split at NUL bytes):
 // a mistake is a usage error, never a fault, and a design that is accepted
-// prints as JSON in valid UTF-8, as does its zone plan.
+// prints as JSON in valid UTF-8, as do its zone plan and a bevel's angles.
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,12 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          "--zones",   "--overlap",   "--spacings",
                                          "--bounces", "--level",     "--cap",
                                          "--flush",   "--barrier",   "--tilt",
-                                         "--chart"};
+                                         "--chart",   "--cl",        "--bevel",
+                                         "--face",    "--incidence"};
+    CliOptions options;
     try {
-        CliOptions options = ParseArguments(args, accepted);
-        options.project.clear();  // no files from here
-        options.output.clear();
-        options.plan.chart.clear();
+        options = ParseArguments(args, accepted);
+    } catch (const UsageError&) {
+        return 0;
+    }
+    options.project.clear();  // no files from here
+    options.output.clear();
+    options.plan.chart.clear();
+    try {
+        std::ostringstream bevel;
+        RunBevel(options, bevel);
+        if (!IsValidUtf8(bevel.str())) std::abort();
+    } catch (const UsageError&) {
+    }
+    try {
         std::ostringstream json;
         RunGeometry(options, json);
         if (!IsValidUtf8(json.str())) std::abort();

@@ -2,6 +2,8 @@
 // depth: the tandem results hold no value that is not a finite number and no
 // band outside the plate, their report shows no such number and no empty
 // row, and the crossing marks draw on the recording surface without a fault.
+// So for the reflector at any longitudinal speed, its report and the angles
+// of any bevel.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,8 +14,10 @@
 
 #include "DrawCrossingMarks.h"
 #include "RecordingSurface.h"
+#include "Reflector.h"
 #include "TandemReport.h"
 #include "TandemResults.h"
+#include "model/ReflectorChecks.h"
 #include "model/TandemResultsChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,5 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              {input.ConsumeIntegralInRange<int>(-100, 1000),
                               input.ConsumeIntegralInRange<int>(-2000, 2000)});
     DrawCrossingMarks(surface, design, ".");
+
+    // Mostly a speed that may be typed, now and then any at all.
+    const double longitudinalSpeed = input.ConsumeBool()
+                                         ? input.ConsumeFloatingPoint<double>()
+                                         : input.ConsumeFloatingPointInRange<double>(
+                                               kLeastLongitudinalSpeed, kMostLongitudinalSpeed);
+    const ReflectorResults reflector = ComputeReflector(design, longitudinalSpeed);
+    if (!UnsoundReflector(reflector).empty()) std::abort();
+    const auto rows = ReflectorReport(reflector, ",");
+    if (rows.empty() || !UnreadableRows(rows).empty()) std::abort();
+    const BevelFace face = input.ConsumeBool() ? BevelFace::Near : BevelFace::Far;
+    const double bevel = input.ConsumeFloatingPoint<double>();
+    const double incidence = input.ConsumeFloatingPoint<double>();
+    if (!UnsoundBevelAngles(ComputeBevelAngles(design, bevel, face, incidence, longitudinalSpeed))
+             .empty())
+        std::abort();
     return 0;
 }

@@ -18,9 +18,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kSteepestTilt = kPi / 4;
 // The accepted tilts are walked out from the tilt seen best in steps of a
 // quarter of the narrower lobe, at most this many a side, then the last step
-// is halved down to a double's resolution.
+// is halved until the end is known to a tenth of a nanoradian, far below
+// anything a probe can tell apart.
 constexpr int kMostTiltSteps = 1024;
-constexpr int kHalvings = 60;
+constexpr double kTiltResolution = 1e-10;
 
 double Rad(double deg) { return deg * kPiApprox / 180; }
 double Deg(double rad) { return rad * 180 / kPiApprox; }
@@ -30,33 +31,34 @@ bool SpeedsMakeThirdCritical(double shearSpeed, double longitudinalSpeed) {
            shearSpeed < longitudinalSpeed;
 }
 
-// Whether the pair sees a face of `tilt` (radians) at the level: some pair of
-// rays off it comes back at or above it.
-bool Seen(ReflectorPair pair, double tilt, double levelDb) {
+// Whether the pair sees a face of `tilt` (radians) at the level: its
+// strongest pair of rays comes back at or above it, which is when the
+// admissible angles are not empty, without working out their ends.
+bool Seen(ReflectorPair pair, double tilt, double floor) {
     pair.Tilt = tilt;
     const auto strongest = StrongestAngle(pair);
-    return strongest && AdmissibleAngles(pair, *strongest, levelDb).has_value();
+    return strongest && PairAmplitude(pair, *strongest) >= floor;
 }
 
 // The last tilt still seen on the side `direction` (+1 or -1) of `seen`,
 // which is: steps while the tilts are seen, then halvings of the step that
 // left them. Seen tilts end at the steepest tilt at the latest.
 double AcceptedEnd(const ReflectorPair& pair, double seen, int direction, double step,
-                   double levelDb) {
+                   double floor) {
     double inside = seen;
     double outside = direction * kSteepestTilt;
     for (int i = 0; i < kMostTiltSteps; ++i) {
         const double next = inside + direction * step;
         if (direction * next >= kSteepestTilt) break;
-        if (!Seen(pair, next, levelDb)) {
+        if (!Seen(pair, next, floor)) {
             outside = next;
             break;
         }
         inside = next;
     }
-    for (int i = 0; i < kHalvings; ++i) {
+    while (std::fabs(outside - inside) > kTiltResolution) {
         const double mid = inside + (outside - inside) / 2;
-        if (Seen(pair, mid, levelDb))
+        if (Seen(pair, mid, floor))
             inside = mid;
         else
             outside = mid;
@@ -165,12 +167,13 @@ ReflectorResults ComputeReflector(const DesignParameters& design, double longitu
     // Tilted so, the face returns transducer 1's axis along transducer 2's.
     const double tilt = (beta1 - beta2) / 2;
     r.TiltDeg = Deg(tilt);
-    if (Seen(vertical, tilt, levelDb)) {
+    const double floor = std::pow(10.0, levelDb / 20);
+    if (Seen(vertical, tilt, floor)) {
         const double widest = std::max(std::fabs(vertical.Size1), std::fabs(vertical.Size2));
         const double step =
             std::max(vertical.Wavelength / (8 * widest), 2 * kSteepestTilt / kMostTiltSteps);
-        r.AcceptedFromDeg = Deg(AcceptedEnd(vertical, tilt, -1, step, levelDb));
-        r.AcceptedToDeg = Deg(AcceptedEnd(vertical, tilt, 1, step, levelDb));
+        r.AcceptedFromDeg = Deg(AcceptedEnd(vertical, tilt, -1, step, floor));
+        r.AcceptedToDeg = Deg(AcceptedEnd(vertical, tilt, 1, step, floor));
     }
 
     r.IncidenceDeg = 90 - Deg(beta1 + beta2) / 2;

@@ -9,6 +9,7 @@
 #include "Reflector.h"
 #include "TandemResults.h"
 #include "TestRowName.h"
+#include "model/ReflectorChecks.h"
 
 namespace tandem {
 namespace {
@@ -395,6 +396,35 @@ INSTANTIATE_TEST_SUITE_P(
                               std::nullopt,
                               {B::ImpossibleAngle, B::IncidenceBelowThirdCritical}}),
     RowNameFromWhat());
+
+// Designs at the fields' ends, and speeds anywhere: nothing that is not a
+// number, and the accepted tilts around the tilt seen best.
+TEST(Reflector, SoundAtTheEndsOfEveryField) {
+    DesignParameters lowest;
+    DesignParameters highest;
+    for (const auto& info : NumericFields()) {
+        lowest.*(info.member) = info.limits.minValue;
+        highest.*(info.member) = info.limits.maxValue;
+    }
+    DesignParameters wideBeams;
+    wideBeams.PEPSize1 = 1;
+    wideBeams.PEPSize2 = 1;
+    wideBeams.F = 1;
+    for (const DesignParameters& design : {lowest, highest, wideBeams, DesignParameters{}}) {
+        for (const double speed : {1000.0, 3260.0, 5920.0, 20000.0, -1.0, 1e308}) {
+            const ReflectorResults r = ComputeReflector(design, speed);
+            EXPECT_EQ(UnsoundReflector(r), std::vector<std::string>{}) << speed;
+            for (const double bevel : {0.0, 10.0, 90.0, -1e308})
+                EXPECT_EQ(UnsoundBevelAngles(
+                              ComputeBevelAngles(design, bevel, BevelFace::Far, 1e308, speed)),
+                          std::vector<std::string>{});
+        }
+    }
+    // Beams as wide as these see every tilt a ray pair can reach.
+    const ReflectorResults wide = ComputeReflector(wideBeams, 5920);
+    EXPECT_NEAR(wide.AcceptedFromDeg.value(), -45, 1e-3);
+    EXPECT_NEAR(wide.AcceptedToDeg.value(), 45, 1e-3);
+}
 
 TEST(Reflector, BevelAnglesOfInputsThatAreNotNumbers) {
     const BevelAngles a = ComputeBevelAngles(DesignParameters{}, NAN, BevelFace::Near, 45, 5920);
