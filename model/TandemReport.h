@@ -1,8 +1,8 @@
 #pragma once
-// The tandem results as the rows a reader sees: Russian texts with units,
-// numbers in the user's decimal separator, "нет" for a value that does not
-// exist, and each of the results' warnings (and a transducer past the second
-// critical angle) as a row marked as a warning.
+// The tandem results and the reflector as the rows a reader sees: Russian
+// texts with units, numbers in the user's decimal separator, "нет" for a
+// value that does not exist, and each of the results' warnings (and a
+// transducer past the second critical angle) as a row marked as a warning.
 
 #include <string>
 #include <string_view>
