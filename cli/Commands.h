@@ -13,5 +13,6 @@ int RunRender(const CliOptions& options);
 int RunSave(const CliOptions& options);
 // Writes the plan's JSON or CSV to `out` unless -o names a file.
 int RunPlan(const CliOptions& options, std::ostream& out);
+int RunBevel(const CliOptions& options, std::ostream& out);
 
 }  // namespace tandem

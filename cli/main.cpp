@@ -28,6 +28,7 @@ Commands:
   save       write the design as a project file (.tnd)
   plan       plan the zones of a thick section: the spacings, the depths each
              covers and the depths left uncovered, as JSON or CSV
+  bevel      print the prism angles whose rays see a weld bevel's face, as JSON
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
@@ -59,6 +60,19 @@ constexpr OptionHelp kOptions[] = {
 )"},
     {"--depth",
      R"(  --depth MM               target depth for SpacingForDepth (default: half the plate)
+)"},
+    {"--cl",
+     R"(  --cl M/S                 the plate's longitudinal speed, 1000..20000 and above CT
+                           (default: the project's, else 5920)
+)"},
+    {"--bevel", R"(  --bevel DEG              the bevel's angle from vertical, 0..90
+)"},
+    {"--face",
+     R"(  --face near|far          the fusion face nearer the probes (its lower end away from
+                           them) or the farther one
+)"},
+    {"--incidence",
+     R"(  --incidence DEG          the wanted incidence on the face, 0..90 (default 45)
 )"},
     {"--size", R"(  --size WxH               drawing area in pixels (default 972x363)
 )"},
@@ -169,8 +183,19 @@ tandem pair (no ray into the plate, or past the second critical angle) has
 no skips, crossings, spacings or bands, a crossing outside the plate has no
 sound path or time, a band can be empty, and there is no critical angle
 when the prism is not slower than the plate.
+
+"Reflector" holds the face the pair really sees: the tilt from vertical of
+the face it sees best ("TiltDeg", positive with the lower end away from the
+probes), the tilts it sees at the band's level ("AcceptedFromDeg",
+"AcceptedToDeg"), the incidence on that face, the third critical angle at
+the plate's longitudinal speed ("LongitudinalSpeed", m/s), the shear wave's
+reflection off the face and off the plate's surfaces, the level of the best
+pair of rays off a vertical face ("VerticalFlawDb"), and its "Warnings"
+("incidence-below-third-critical", "bounce-below-third-critical",
+"vertical-flaw-not-seen", "tilted-face-seen"). Each path's "PathLossDb" is
+what the face and the path's surface reflections take, in dB.
 )",
-     {"--project", "--set", "--decimal-separator", "--depth"},
+     {"--project", "--set", "--decimal-separator", "--depth", "--cl"},
      [](const tandem::CliOptions& options) { return tandem::RunGeometry(options, std::cout); }},
     {"trace",
      R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
@@ -236,6 +261,25 @@ microseconds. A plan the design cannot make is refused, with the reason.
      {"--project", "--set", "--from", "--to", "--zones", "--overlap", "--spacings", "--bounces",
       "--level", "--cap", "--flush", "--barrier", "--tilt", "--format", "-o", "--chart"},
      [](const tandem::CliOptions& options) { return tandem::RunPlan(options, std::cout); }},
+    {"bevel",
+     R"(Usage: tandem-cli bevel --bevel DEG --face near|far [--incidence DEG]
+                        [--project FILE] [--set NAME=TEXT]... [--cl M/S]
+
+Finds the prism angles of a pair whose rays meet a fusion face of a weld
+bevel at the wanted incidence: the near face tilts +DEG from vertical, the
+far face -DEG. Prints one JSON object: the face's tilt and the rays wanted
+("TiltDeg", "Beta1Deg", "Beta2Deg"), the prism angles that send them
+("Angle1Exact", "Angle2Exact"), those rounded to the integers the angle
+fields take ("Angle1", "Angle2"), and the rays and tilt the integers give
+("Beta1DegRounded", "Beta2DegRounded", "TiltDegRounded"), angles in
+degrees, null where impossible. "Warnings" judges the angles wanted:
+"impossible-angle", "incidence-below-third-critical",
+"bounce-below-third-critical" (transducer 2's ray off the bottom),
+"prism-below-first-critical-1" and "-2" (a longitudinal wave enters too).
+The design's CT and UnitSpeed are the speeds.
+)",
+     {"--project", "--set", "--cl", "--bevel", "--face", "--incidence"},
+     [](const tandem::CliOptions& options) { return tandem::RunBevel(options, std::cout); }},
 };
 
 std::string HelpOf(const Command& command) {
