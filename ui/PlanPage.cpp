@@ -28,13 +28,13 @@
 #include "PlanTable.h"
 #include "PlanTexts.h"
 #include "RasterSurface.h"
+#include "ReportText.h"
 #include "WholeFileReplace.h"
 
 namespace tandem {
 
 namespace {
 
-constexpr const char* kWarningColor = "#c00000";
 constexpr int kChartWidth = 300;
 constexpr int kChartHeight = 360;
 
@@ -225,6 +225,13 @@ void PlanPage::SetInputs(const PlanInputs& inputs) {
     m_filling = false;
     ShowInputsEnabled();
     Refresh();
+    emit inputsReplaced();
+}
+
+void PlanPage::SetLongitudinalSpeed(double speed) {
+    if (speed == m_inputs.LongitudinalSpeed) return;
+    m_inputs.LongitudinalSpeed = speed;
+    emit inputsChanged();
 }
 
 void PlanPage::ReadInputs() {

@@ -14,29 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BevelPage.h"
 #include "PlanPage.h"
+#include "Reflector.h"
+#include "ReportText.h"
 #include "TandemReport.h"
 
 namespace tandem {
-
-namespace {
-
-constexpr const char* kWarningColor = "#c00000";
-
-QString RowHtml(const ReportRow& row) {
-    const QString text = QString::fromStdString(row.text).toHtmlEscaped();
-    switch (row.kind) {
-        case ReportRow::Kind::Heading:
-            return "<p style='margin:8px 0 2px 0'><b>" + text + "</b></p>";
-        case ReportRow::Kind::Value:
-            return "<p style='margin:0'>" + text + "</p>";
-        case ReportRow::Kind::Warning:
-            return QString("<p style='margin:0; color:%1'><b>%2</b></p>").arg(kWarningColor, text);
-    }
-    return {};
-}
-
-}  // namespace
 
 ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_source(source) {
@@ -52,6 +36,9 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     m_pages->addTab(results, "Результаты");
     m_plan = new PlanPage(source, dialogs, m_pages);
     m_pages->addTab(m_plan, PlanPage::kTitle);
+    m_bevel = new BevelPage(
+        source, [this] { return m_plan->Inputs().LongitudinalSpeed; }, m_pages);
+    m_pages->addTab(m_bevel, BevelPage::kTitle);
 
     auto* layout = new QVBoxLayout(results);
     auto* form = new QFormLayout;
@@ -60,21 +47,31 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     m_depth->setPlaceholderText("половина толщины");
     m_depth->setToolTip("Глубина, для которой ищется расстояние между ПЭП");
     form->addRow("Целевая глубина (мм)", m_depth);
+    m_longitudinal = new QLineEdit(results);
+    m_longitudinal->setObjectName("LongitudinalSpeedEdit");
+    form->addRow("Скорость продольной волны (м/с)", m_longitudinal);
+    ShowLongitudinalSpeed();
+    connect(m_longitudinal, &QLineEdit::textEdited, this, [this] { ReadLongitudinalSpeed(); });
+    connect(m_plan, &PlanPage::inputsReplaced, this, [this] { ShowLongitudinalSpeed(); });
     layout->addLayout(form);
     m_text = new QTextEdit(results);
     m_text->setObjectName("ResultsText");
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_text, 1);
+    m_report = std::make_unique<ReportText>(*m_text);
     resize(700, 680);
     connect(m_depth, &QLineEdit::textChanged, this, [this] { Refresh(); });
     // The page now shown may have missed changes while it was hidden.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { Refresh(); });
 }
 
+ResultsPanel::~ResultsPanel() = default;
+
 void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_separator = separator.toStdString();
     m_plan->SetDecimalSeparator(m_separator);
+    m_bevel->SetDecimalSeparator(m_separator);
 }
 
 std::optional<double> ResultsPanel::TargetDepth() const {
@@ -86,39 +83,45 @@ std::optional<double> ResultsPanel::TargetDepth() const {
     return depth;
 }
 
+void ResultsPanel::ShowLongitudinalSpeed() {
+    m_longitudinal->setText(QString::number(m_plan->Inputs().LongitudinalSpeed, 'g', 17));
+    m_longitudinal->setStyleSheet({});
+    m_longitudinal->setToolTip("Скорость продольной волны в изделии: третий критический угол");
+}
+
+// A speed the plate cannot have is shown in red with the reason; the one
+// before it stays in use.
+void ResultsPanel::ReadLongitudinalSpeed() {
+    QString text = m_longitudinal->text().trimmed();
+    text.replace(',', '.');
+    bool ok = false;
+    const double speed = QLocale::c().toDouble(text, &ok);
+    const double shear = m_source.ReadDesign().CT;
+    const auto fault = ok ? LongitudinalSpeedFaultOf(speed, shear)
+                          : std::optional(LongitudinalSpeedFault::OutOfRange);
+    m_longitudinal->setStyleSheet(fault ? QString("color: %1").arg(kWarningColor) : QString());
+    m_longitudinal->setToolTip(
+        fault ? QString::fromStdString(LongitudinalSpeedFaultText(*fault, shear, m_separator))
+              : QString("Скорость продольной волны в изделии: третий критический угол"));
+    if (!fault) m_plan->SetLongitudinalSpeed(speed);
+    Refresh();
+}
+
 void ResultsPanel::Refresh() {
     m_plan->Refresh();
+    m_bevel->Refresh();
     if (!m_text->isVisible()) return;
     const bool typed = !m_depth->text().trimmed().isEmpty();
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
-    QString html;
     const DesignParameters design = m_source.ReadDesign();
-    for (const ReportRow& row : TandemReport(ComputeTandemResults(design, depth), m_separator)) {
-        html += RowHtml(row);
+    std::vector<ReportRow> rows = TandemReport(ComputeTandemResults(design, depth), m_separator);
+    for (ReportRow& row :
+         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator)) {
+        rows.push_back(std::move(row));
     }
-    for (const ReportRow& row : LegendReport(design, m_separator)) html += RowHtml(row);
-    // Most keystrokes in the design leave the results as they were.
-    if (html == m_html) return;
-    m_html = html;
-    // setHtml puts the view back at the top and drops the selection, which
-    // would happen at every keystroke while the reader is in the middle of
-    // the text or copying from it.
-    QScrollBar* vertical = m_text->verticalScrollBar();
-    QScrollBar* horizontal = m_text->horizontalScrollBar();
-    const int top = vertical->value();
-    const int left = horizontal->value();
-    // Plain numbers: a cursor would follow its document through setHtml.
-    const int anchor = m_text->textCursor().anchor();
-    const int position = m_text->textCursor().position();
-    m_text->setHtml(html);
-    QTextCursor cursor(m_text->document());
-    const int end = m_text->document()->characterCount() - 1;
-    cursor.setPosition(std::min(anchor, end));
-    cursor.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
-    m_text->setTextCursor(cursor);
-    vertical->setValue(top);
-    horizontal->setValue(left);
+    for (ReportRow& row : LegendReport(design, m_separator)) rows.push_back(std::move(row));
+    m_report->Show(rows);
 }
 
 void ResultsPanel::showEvent(QShowEvent* event) {
