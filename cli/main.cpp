@@ -251,7 +251,7 @@ date and the program's version; the nineteen inputs with their captions and
 units; each transducer's legend rows; the tandem results with their warnings
 in red; the zone plan's inputs, table and coverage chart; and the sheet as a
 drawing, true to scale (1:1) when it fits the page, else at the largest
-standard reduction that does (1:2, 1:2.5, 1:4, ...), the scale printed under
+standard scale that fits (1:2, 1:2.5, 1:4, ...), the scale printed under
 it. The plan is the project's with each plan option given in its place, as
 for 'plan'; a plan the design cannot make is reported with the reason.
 

@@ -37,7 +37,7 @@ namespace {
 
 using Kind = ReportRow::Kind;
 
-// ---- Composition ----------------------------------------------------------
+// The content: rows of texts, as plain values.
 
 class Lines {
   public:
@@ -159,7 +159,7 @@ ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view separator) {
     return table;
 }
 
-// ---- Pages ----------------------------------------------------------------
+// The pages: blocks of measured height, laid top down.
 
 constexpr double kMmPerInch = 25.4;
 // Device units of the writer: fine enough that the sheet's pixels fall
@@ -274,7 +274,8 @@ std::vector<LaidLine> LayLines(const std::vector<ReportLine>& lines, const Style
         if (!line.value.empty()) {
             // The value keeps its line unless it is wider than half the column.
             valueWidth = std::min(
-                QFontMetricsF(style.body, &device).horizontalAdvance(Q(line.value)), width / 2);
+                QFontMetricsF(style.body, &device).horizontalAdvance(Q(line.value)) + Dots(0.3),
+                width / 2);
             value.emplace(Q(line.value), style.body, device, valueWidth, Qt::AlignRight);
         }
         const double textWidth = value ? width - valueWidth - gap : width;
@@ -305,7 +306,7 @@ void PaintColumn(QPainter& painter, const std::vector<LaidLine>& lines, std::siz
     }
 }
 
-// Lines in one column the body's width.
+// Lines in one column `width` wide.
 Block ColumnBlock(const std::vector<ReportLine>& lines, const Style& style,
                   const QPaintDevice& device, double width) {
     auto laid = std::make_shared<std::vector<LaidLine>>(LayLines(lines, style, device, width));
@@ -380,10 +381,18 @@ std::vector<Block> SheetBlocks(const ReportInputs& in, const Style& style,
     const int width = kDesignedAreaWidth;
     const int height = static_cast<int>(FullSheetHeight(
         design.Scale, design.DHeight, width, kDesignedAreaHeight, {in.font.size, in.font.height}));
+    // A sheet of no width, or one that no standard reduction fits on the
+    // page, is drawn as large as the room takes, to no scale (a reduction of
+    // 0 here).
     const double trueWidthMm = design.Scale;
-    const double reduction =
-        DrawingReduction(trueWidthMm, trueWidthMm * height / width, kBodyWidthMm, kSheetRoomMm);
-    const double widthMm = trueWidthMm / reduction;
+    const double reduction = trueWidthMm > 0
+                                 ? DrawingReduction(trueWidthMm, trueWidthMm * height / width,
+                                                    kBodyWidthMm, kSheetRoomMm)
+                                       .value_or(0)
+                                 : 0;
+    const double widthMm =
+        reduction > 0 ? trueWidthMm / reduction
+                      : std::min(kBodyWidthMm, kSheetRoomMm * width / static_cast<double>(height));
     const double drawnHeight = Dots(widthMm) * height / width;
     std::vector<Block> blocks;
     blocks.push_back(
@@ -393,8 +402,12 @@ std::vector<Block> SheetBlocks(const ReportInputs& in, const Style& style,
                  DrawSheet(surface, source, in.layers, in.decimalSeparator);
              });
          }});
-    std::string note = "Масштаб " + ScaleText(reduction, in.decimalSeparator);
-    if (reduction != 1) note += ": схема уменьшена, чтобы войти в страницу";
+    std::string note =
+        "Схема не в масштабе: ширина изображения " + std::to_string(design.Scale) + " мм";
+    if (reduction > 0) {
+        note = "Масштаб " + ScaleText(reduction, in.decimalSeparator);
+        if (reduction != 1) note += ": схема уменьшена, чтобы войти в страницу";
+    }
     blocks.push_back(TextBlock(note, style.body, device));
     return blocks;
 }
@@ -705,12 +718,13 @@ DesignReportContent ComposeDesignReport(const ReportInputs& in) {
     return content;
 }
 
-double DrawingReduction(double widthMm, double heightMm, double roomWidthMm, double roomHeightMm) {
+std::optional<double> DrawingReduction(double widthMm, double heightMm, double roomWidthMm,
+                                       double roomHeightMm) {
     for (const double reduction : kReductions) {
         if (widthMm / reduction <= roomWidthMm && heightMm / reduction <= roomHeightMm)
             return reduction;
     }
-    return kReductions.back();
+    return std::nullopt;
 }
 
 std::string ScaleText(double reduction, std::string_view decimalSeparator) {

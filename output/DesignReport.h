@@ -5,7 +5,7 @@
 // their captions and units; each transducer's legend rows; the tandem results
 // with their warnings in red; the reflector; the zone plan's inputs, table
 // and coverage chart; and the sheet as a vector drawing, true to scale when
-// it fits the page, else at the largest standard reduction that does, with
+// it fits the page, else at the largest standard scale that fits, with
 // the scale printed. The same inputs give the same bytes: the file's own
 // creation date is the report's, not the clock's.
 //
@@ -102,9 +102,9 @@ inline constexpr std::array<double, 14> kReductions = {1,  2,  2.5, 4,  5,  10, 
                                                        20, 25, 40,  50, 75, 100, 200};
 
 // The smallest reduction at which a drawing `widthMm` x `heightMm` true to
-// scale fits `roomWidthMm` x `roomHeightMm`; the largest there is when none
-// does.
-double DrawingReduction(double widthMm, double heightMm, double roomWidthMm, double roomHeightMm);
+// scale fits `roomWidthMm` x `roomHeightMm`; nothing when none does.
+std::optional<double> DrawingReduction(double widthMm, double heightMm, double roomWidthMm,
+                                       double roomHeightMm);
 
 // "1:1", "1:2,5" (in the decimal separator).
 std::string ScaleText(double reduction, std::string_view decimalSeparator);

@@ -50,7 +50,7 @@ ReportInputs InputsOf(std::vector<std::pair<NumericField, int32_t>> fields,
 struct ReportCase {
     const char* what;
     ReportInputs inputs;
-    std::string scale;  // as printed under the sheet
+    std::string scale;  // the note under the sheet
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.what; }
@@ -99,7 +99,7 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
         EXPECT_TRUE(holds(row.text)) << row.text;
     }
     EXPECT_GT(warnings, 0u) << "a case without warnings tests none";
-    EXPECT_TRUE(holds("Масштаб " + c.scale)) << c.scale;
+    EXPECT_TRUE(holds(c.scale)) << c.scale;
 }
 
 ReportInputs FiftyZones() {
@@ -125,19 +125,21 @@ ReportInputs ThickPlateInFourZones() {
     return inputs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, DesignReportFile,
-                         testing::Values(ReportCase{"the default design", InputsOf({}), "1:1"},
-                                         ReportCase{"a 100 mm plate with unequal angles",
-                                                    InputsOf({{NumericField::DHeight, 100},
-                                                              {NumericField::Angle1, 46},
-                                                              {NumericField::Angle2, 36},
-                                                              {NumericField::Scale, 300}}),
-                                                    "1:2"},
-                                         ReportCase{"a 60 mm plate in four zones, a decimal comma",
-                                                    ThickPlateInFourZones(), "1:2"},
-                                         ReportCase{"fifty zones and a long designation",
-                                                    FiftyZones(), "1:2"}),
-                         RowNameFromWhat());
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DesignReportFile,
+    testing::Values(ReportCase{"the default design", InputsOf({}), "Масштаб 1:1"},
+                    ReportCase{"a 100 mm plate with unequal angles",
+                               InputsOf({{NumericField::DHeight, 100},
+                                         {NumericField::Angle1, 46},
+                                         {NumericField::Angle2, 36},
+                                         {NumericField::Scale, 300}}),
+                               "Масштаб 1:2"},
+                    ReportCase{"a 60 mm plate in four zones, a decimal comma",
+                               ThickPlateInFourZones(), "Масштаб 1:2"},
+                    ReportCase{"fifty zones and a long designation", FiftyZones(), "Масштаб 1:2"},
+                    ReportCase{"a sheet of no width", InputsOf({{NumericField::Scale, 0}}),
+                               "Схема не в масштабе: ширина изображения 0 мм"}),
+    RowNameFromWhat());
 
 // The same inputs give the same bytes, dated by the report's time rather
 // than the clock's.
@@ -200,7 +202,7 @@ struct ReductionCase {
     const char* what;
     double widthMm;
     double heightMm;
-    double reduction;
+    std::optional<double> reduction;
 };
 
 void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.what; }
@@ -222,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DrawingReductionTest,
                                          ReductionCase{"the widest sheet", 500, 100, 4},
                                          ReductionCase{"too tall", 100, 231, 2},
                                          ReductionCase{"far too tall", 2, 10000, 75},
-                                         ReductionCase{"nothing fits", 1e9, 1e9, 200}),
+                                         ReductionCase{"nothing fits", 1e9, 1e9, std::nullopt}),
                          RowNameFromWhat());
 
 TEST(DesignReport, ScaleTexts) {
