@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Cp1251.h"
+#include "FormatByPattern.h"
 #include "ZonePlan.h"
 
 namespace tandem {
@@ -25,6 +26,14 @@ double ParseNumber(const std::string& option, const std::string& text, const cha
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         throw UsageError("option " + option + ": not a number of " + unit + ": '" + text + "'");
     }
+    return value;
+}
+
+// A number of degrees within 0..90.
+double ParseRightAngle(const std::string& option, const std::string& text) {
+    const double value = ParseNumber(option, text, "degrees");
+    if (value < 0 || value > 90)
+        throw UsageError("option " + option + " " + text + ": must lie in 0..90");
     return value;
 }
 
@@ -166,6 +175,23 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             options.plan.tiltDeg = ParseNumber(arg, value, "degrees");
         } else if (arg == "--chart") {
             options.plan.chart = value;
+        } else if (arg == "--cl") {
+            const double speed = ParseNumber(arg, value, "metres a second");
+            if (speed < kLeastLongitudinalSpeed || speed > kMostLongitudinalSpeed) {
+                throw UsageError("--cl " + value + ": must lie in " +
+                                 FormatByPattern("0", kLeastLongitudinalSpeed, ".") + ".." +
+                                 FormatByPattern("0", kMostLongitudinalSpeed, ".") + " m/s");
+            }
+            options.longitudinalSpeed = speed;
+        } else if (arg == "--bevel") {
+            options.bevel.bevelDeg = ParseRightAngle(arg, value);
+        } else if (arg == "--face") {
+            if (value != "near" && value != "far") {
+                throw UsageError("--face " + value + ": expected near or far");
+            }
+            options.bevel.face = value == "near" ? BevelFace::Near : BevelFace::Far;
+        } else if (arg == "--incidence") {
+            options.bevel.incidenceDeg = ParseRightAngle(arg, value);
         }
     }
     return options;

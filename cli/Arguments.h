@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DesignedSizes.h"
+#include "Reflector.h"
 
 namespace tandem {
 
@@ -36,6 +37,13 @@ struct PlanOptions {
     std::string chart;  // a picture of the coverage, when named
 };
 
+// What `bevel` is asked: the bevel, its face and the incidence wanted on it.
+struct BevelOptions {
+    std::optional<double> bevelDeg;  // 0..90
+    std::optional<BevelFace> face;
+    double incidenceDeg = kDefaultBevelIncidenceDeg;  // 0..90
+};
+
 struct CliOptions {
     std::vector<std::pair<std::string, std::string>> sets;  // NAME, TEXT in order given
     std::string decimalSeparator = ".";
@@ -54,6 +62,9 @@ struct CliOptions {
     bool marks = false;      // the beams' crossings marked on the sheet
     bool help = false;
     PlanOptions plan;
+    // The plate's c_L, within the typed range; the project's when not given.
+    std::optional<double> longitudinalSpeed;
+    BevelOptions bevel;
 };
 
 // The options a command accepts, by their spelling ("--set", "-o", ...);

@@ -7,6 +7,7 @@
 #include "Cp1251.h"
 #include "FileNames.h"
 #include "FormatByPattern.h"
+#include "Reflector.h"
 #include "SheetMeasures.h"
 #include "StandardStreams.h"
 
@@ -49,6 +50,18 @@ ProjectState StateFromOptions(const CliOptions& options) {
     }
     ApplySets(options, state.Design());
     return state;
+}
+
+double LongitudinalSpeedOf(const CliOptions& options, const ProjectState& state,
+                           const DesignParameters& design) {
+    if (!options.longitudinalSpeed) return state.Plan().LongitudinalSpeed;
+    const double speed = *options.longitudinalSpeed;
+    if (LongitudinalSpeedFaultOf(speed, design.CT)) {
+        throw UsageError("--cl " + FormatByPattern("0.###", speed, ".") +
+                         ": must be above the plate's shear speed CT, " +
+                         std::to_string(design.CT) + " m/s");
+    }
+    return speed;
 }
 
 SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state) {

@@ -11,6 +11,10 @@ namespace tandem {
 
 void ApplySets(const CliOptions& options, DesignTexts& design);
 ProjectState StateFromOptions(const CliOptions& options);
+// The plate's c_L: --cl's, else the project's; a typed one no faster than
+// the design's shear speed is refused.
+double LongitudinalSpeedOf(const CliOptions& options, const ProjectState& state,
+                           const DesignParameters& design);
 // The sheet's font: the project's, unless an option names another.
 SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state);
 // The project's zone plan with each plan option given in its place. Throws

@@ -8,6 +8,7 @@
 #include "Json.h"
 #include "ProbeGeometry.h"
 #include "ProbeLegend.h"
+#include "Reflector.h"
 #include "TandemResults.h"
 
 namespace tandem {
@@ -73,24 +74,26 @@ void WriteProbe(const ProbeParameters& probe, const ProbeGeometry& geometry,
     out << "]}";
 }
 
-std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
-
-// A list of warnings' ids, in the results' order.
-template <class Warning>
-std::string JsonIds(const std::vector<Warning>& warnings, std::string_view (*id)(Warning)) {
-    std::string list = "[";
-    for (std::size_t i = 0; i < warnings.size(); ++i)
-        list += (i ? ", " : "") + JsonString(id(warnings[i]));
-    return list + "]";
-}
-
 std::string JsonRefusal(const std::optional<PlanRefusal>& refusal) {
     if (!refusal) return "null";
     return "{\"Reason\": " + JsonString(RefusalId(refusal->Reason)) +
            ", \"Transducer\": " + std::to_string(refusal->Transducer) + "}";
 }
 
-void WriteTandem(const TandemResults& r, std::ostream& out) {
+void WriteReflector(const ReflectorResults& r, std::ostream& out) {
+    out << "{\"TiltDeg\": " << JsonValue(r.TiltDeg)
+        << ", \"AcceptedFromDeg\": " << JsonValue(r.AcceptedFromDeg)
+        << ", \"AcceptedToDeg\": " << JsonValue(r.AcceptedToDeg)
+        << ", \"IncidenceDeg\": " << JsonValue(r.IncidenceDeg)
+        << ", \"ThirdCriticalDeg\": " << JsonValue(r.ThirdCriticalDeg)
+        << ", \"FaceReflection\": " << JsonValue(r.FaceReflection)
+        << ", \"BottomReflection\": " << JsonValue(r.BottomReflection)
+        << ", \"VerticalFlawDb\": " << JsonValue(r.VerticalFlawDb)
+        << ", \"LongitudinalSpeed\": " << JsonNumber(r.LongitudinalSpeed)
+        << ", \"Warnings\": " << JsonIds(r.Warnings, ReflectorWarningId) << "}";
+}
+
+void WriteTandem(const TandemResults& r, const ReflectorResults& reflector, std::ostream& out) {
     out << "{\"SecondCriticalDeg\": " << JsonValue(r.SecondCriticalDeg)
         << ", \"TargetDepth\": " << JsonNumber(r.TargetDepth)
         << ", \"MinSpacing\": " << JsonValue(r.MinSpacing)
@@ -123,9 +126,12 @@ void WriteTandem(const TandemResults& r, std::ostream& out) {
             << ", \"CoveredTo\": " << JsonValue(p.CoveredTo)
             << ", \"SoundPath\": " << JsonValue(p.SoundPath)
             << ", \"TransitTime\": " << JsonValue(p.TransitTime)
-            << ", \"Warnings\": " << JsonIds(p.Warnings, PathWarningId) << "}";
+            << ", \"Warnings\": " << JsonIds(p.Warnings, PathWarningId)
+            << ", \"PathLossDb\": " << JsonValue(reflector.PathLossDb[i]) << "}";
     }
-    out << "]}";
+    out << "],\n  \"Reflector\": ";
+    WriteReflector(reflector, out);
+    out << "}";
 }
 
 }  // namespace
@@ -133,6 +139,7 @@ void WriteTandem(const TandemResults& r, std::ostream& out) {
 int RunGeometry(const CliOptions& options, std::ostream& out) {
     ProjectState state = StateFromOptions(options);
     const DesignParameters design = state.Design().ReadDesign();
+    const double longitudinalSpeed = LongitudinalSpeedOf(options, state, design);
     const ProbeParameters probes[] = {ProbeOf(design, 1), ProbeOf(design, 2)};
     out << "{\"design\": ";
     WriteDesign(design, out);
@@ -143,7 +150,8 @@ int RunGeometry(const CliOptions& options, std::ostream& out) {
                    out);
     }
     out << "],\n \"tandem\": ";
-    WriteTandem(ComputeTandemResults(design, options.depth), out);
+    WriteTandem(ComputeTandemResults(design, options.depth),
+                ComputeReflector(design, longitudinalSpeed), out);
     if (!options.project.empty()) {
         out << ",\n \"project\": {\"FilesPath\": " << JsonString(state.FilesPath())
             << ", \"Top\": " << state.Top() << ", \"Left\": " << state.Left()

@@ -45,4 +45,6 @@ std::string JsonNumber(double value) {
     return buffer;
 }
 
+std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
+
 }  // namespace tandem

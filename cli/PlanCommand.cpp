@@ -57,8 +57,6 @@ std::string RefusalText(const PlanRefusal& refusal) {
     return {};
 }
 
-std::string JsonValue(std::optional<double> value) { return value ? JsonNumber(*value) : "null"; }
-
 void WriteZone(const PlanZone& zone, std::ostream& out) {
     const auto edge = [](const std::optional<DepthRange>& range, double DepthRange::*member) {
         return range ? JsonNumber((*range).*member) : std::string("null");

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QString>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -38,11 +39,18 @@ int RunReport(const CliOptions& options) {
         throw UsageError("-o " + options.output +
                          ": the report is a PDF; the name must end in .pdf");
     }
+    // One character, as a locale has: the report's numbers must keep to its
+    // columns.
+    const std::string& separator = options.decimalSeparator;
+    if (QString::fromStdString(separator).toUcs4().size() != 1) {
+        throw UsageError("--decimal-separator '" + separator + "': the report takes one character");
+    }
     const ReportTime time = TimeOfReport();
     ProjectState state = StateFromOptions(options);
     ReportInputs inputs;
     inputs.design = state.Design().ReadDesign();
     inputs.plan = PlanFromOptions(options, state);
+    inputs.plan.LongitudinalSpeed = LongitudinalSpeedOf(options, state, inputs.design);
     inputs.targetDepth = options.depth;
     inputs.layers = SheetLayers{options.marks};
     inputs.decimalSeparator = options.decimalSeparator;

@@ -28,6 +28,7 @@ Commands:
   save       write the design as a project file (.tnd)
   plan       plan the zones of a thick section: the spacings, the depths each
              covers and the depths left uncovered, as JSON or CSV
+  bevel      print the prism angles whose rays see a weld bevel's face, as JSON
   report     file the design: an A4 PDF of its inputs, results, zone plan
              and sheet
 
@@ -61,6 +62,19 @@ constexpr OptionHelp kOptions[] = {
 )"},
     {"--depth",
      R"(  --depth MM               target depth for SpacingForDepth (default: half the plate)
+)"},
+    {"--cl",
+     R"(  --cl M/S                 the plate's longitudinal speed, 1000..20000 and above CT
+                           (default: the project's, else 5920)
+)"},
+    {"--bevel", R"(  --bevel DEG              the bevel's angle from vertical, 0..90
+)"},
+    {"--face",
+     R"(  --face near|far          the fusion face nearer the probes (its lower end away from
+                           them) or the farther one
+)"},
+    {"--incidence",
+     R"(  --incidence DEG          the wanted incidence on the face, 0..90 (default 45)
 )"},
     {"--size", R"(  --size WxH               drawing area in pixels (default 972x363)
 )"},
@@ -171,8 +185,19 @@ tandem pair (no ray into the plate, or past the second critical angle) has
 no skips, crossings, spacings or bands, a crossing outside the plate has no
 sound path or time, a band can be empty, and there is no critical angle
 when the prism is not slower than the plate.
+
+"Reflector" holds the face the pair really sees: the tilt from vertical of
+the face it sees best ("TiltDeg", positive with the lower end away from the
+probes), the tilts it sees at the band's level ("AcceptedFromDeg",
+"AcceptedToDeg"), the incidence on that face, the third critical angle at
+the plate's longitudinal speed ("LongitudinalSpeed", m/s), the shear wave's
+reflection off the face and off the plate's surfaces, the level of the best
+pair of rays off a vertical face ("VerticalFlawDb"), and its "Warnings"
+("incidence-below-third-critical", "bounce-below-third-critical",
+"vertical-flaw-not-seen", "tilted-face-seen"). Each path's "PathLossDb" is
+what the face and the path's surface reflections take, in dB.
 )",
-     {"--project", "--set", "--decimal-separator", "--depth"},
+     {"--project", "--set", "--decimal-separator", "--depth", "--cl"},
      [](const tandem::CliOptions& options) { return tandem::RunGeometry(options, std::cout); }},
     {"trace",
      R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
@@ -238,30 +263,55 @@ microseconds. A plan the design cannot make is refused, with the reason.
      {"--project", "--set", "--from", "--to", "--zones", "--overlap", "--spacings", "--bounces",
       "--level", "--cap", "--flush", "--barrier", "--tilt", "--format", "-o", "--chart"},
      [](const tandem::CliOptions& options) { return tandem::RunPlan(options, std::cout); }},
+    {"bevel",
+     R"(Usage: tandem-cli bevel --bevel DEG --face near|far [--incidence DEG]
+                        [--project FILE] [--set NAME=TEXT]... [--cl M/S]
+
+Finds the prism angles of a pair whose rays meet a fusion face of a weld
+bevel at the wanted incidence: the near face tilts +DEG from vertical, the
+far face -DEG. Prints one JSON object: the face's tilt and the rays wanted
+("TiltDeg", "Beta1Deg", "Beta2Deg"), the prism angles that send them
+("Angle1Exact", "Angle2Exact"), those rounded to the integers the angle
+fields take ("Angle1", "Angle2"), and the rays and tilt the integers give
+("Beta1DegRounded", "Beta2DegRounded", "TiltDegRounded"), angles in
+degrees, null where impossible. "Warnings" judges the angles wanted:
+"impossible-angle", "incidence-below-third-critical",
+"bounce-below-third-critical" (transducer 2's ray off the bottom),
+"prism-below-first-critical-1" and "-2" (a longitudinal wave enters too).
+The design's CT and UnitSpeed are the speeds.
+)",
+     {"--project", "--set", "--cl", "--bevel", "--face", "--incidence"},
+     [](const tandem::CliOptions& options) { return tandem::RunBevel(options, std::cout); }},
     {"report",
      R"(Usage: tandem-cli report [--project FILE] [--set NAME=TEXT]... [--depth MM]
                          [--from MM] [--to MM] [--zones N | --overlap MM | --spacings L1,...]
                          [--bounces 1|2] [--level DB] [--cap MM] [--flush] [--barrier MM]
-                         [--tilt DEG] [--marks] [--font NAME] [--font-size PT]
-                         [--decimal-separator C] -o FILE.pdf|-
+                         [--tilt DEG] [--cl M/S] [--marks] [--font NAME]
+                         [--font-size PT] [--decimal-separator C] -o FILE.pdf|-
 
 Writes the design report with which a design is filed: an A4 portrait PDF of
 at most two pages whose texts can be selected. It holds the designation, the
 date and the program's version; the nineteen inputs with their captions and
 units; each transducer's legend rows; the tandem results with their warnings
-in red; the zone plan's inputs, table and coverage chart; and the sheet as a
-drawing, true to scale (1:1) when it fits the page, else at the largest
-standard scale that fits (1:2, 1:2.5, 1:4, ...), the scale printed under
-it. The plan is the project's with each plan option given in its place, as
-for 'plan'; a plan the design cannot make is reported with the reason.
+in red; the reflector the pair sees (at the plan's level, with c_L), its
+warnings in red; the zone plan's inputs, table and coverage chart; and the
+sheet as a drawing, true to scale (1:1) when it fits the page, else at the
+largest standard scale that fits (1:2, 1:2.5, 1:4, ...), the scale printed
+under it. The plan is the project's with each plan option given in its
+place, as for 'plan'; a plan the design cannot make is reported with the
+reason.
 
 The date is today's, or that of SOURCE_DATE_EPOCH (whole seconds since
 1970-01-01 UTC) when it is set: then the file's own creation date is the
 same, and two runs with the same inputs give the same bytes.
 )",
-     {"--project", "--set", "--decimal-separator", "--depth", "--marks", "--font", "--font-size",
-      "--from", "--to", "--zones", "--overlap", "--spacings", "--bounces", "--level", "--cap",
-      "--flush", "--barrier", "--tilt", "-o"},
+     {"--project",   "--set",     "--decimal-separator",
+      "--depth",     "--marks",   "--font",
+      "--font-size", "--from",    "--to",
+      "--zones",     "--overlap", "--spacings",
+      "--bounces",   "--level",   "--cap",
+      "--flush",     "--barrier", "--tilt",
+      "--cl",        "-o"},
      tandem::RunReport},
 };
 

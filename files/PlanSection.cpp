@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Reflector.h"
+
 namespace tandem {
 
 namespace {
@@ -52,7 +54,7 @@ std::string Written(double value) {
 IniKeys PlanKeys() {
     return {kPlanSection,
             {"Kind", "From", "To", "Zones", "Overlap", "Spacings", "Bounces", "LevelDb",
-             "CapHalfWidth", "Flush", "Barrier", "TiltDeg"}};
+             "CapHalfWidth", "Flush", "Barrier", "TiltDeg", "LongitudinalSpeed"}};
 }
 
 PlanInputs ReadPlanSection(const IniSections& ini) {
@@ -75,6 +77,12 @@ PlanInputs ReadPlanSection(const IniSections& ini) {
     }
     plan.Barrier = Number(ini, "Barrier").value_or(plan.Barrier);
     plan.TiltDeg = Number(ini, "TiltDeg").value_or(plan.TiltDeg);
+    // The shear speed is the design's, read elsewhere: only the range is
+    // held to here.
+    if (const auto speed = Number(ini, "LongitudinalSpeed");
+        speed && *speed >= kLeastLongitudinalSpeed && *speed <= kMostLongitudinalSpeed) {
+        plan.LongitudinalSpeed = *speed;
+    }
     return plan;
 }
 
@@ -98,6 +106,8 @@ std::optional<IniSection> PlanSectionOf(const PlanInputs& plan) {
     entries.emplace_back("Flush", plan.Flush ? "1" : "0");
     entries.emplace_back("Barrier", Written(plan.Barrier));
     entries.emplace_back("TiltDeg", Written(plan.TiltDeg));
+    if (plan.LongitudinalSpeed != PlanInputs{}.LongitudinalSpeed)
+        entries.emplace_back("LongitudinalSpeed", Written(plan.LongitudinalSpeed));
     return section;
 }
 

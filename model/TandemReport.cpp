@@ -19,11 +19,12 @@ class Rows {
     void Heading(std::string text) { Add(ReportRow::Kind::Heading, std::move(text)); }
     void Warning(std::string text) { Add(ReportRow::Kind::Warning, std::move(text)); }
     void Text(std::string text) { Add(ReportRow::Kind::Value, std::move(text)); }
-    // "what value unit", or "what: нет" for a value that does not exist.
+    // "what value unit", or "what: нет" for a value that does not exist; a
+    // ratio has no unit.
     void Value(std::string_view what, std::optional<double> value, std::string_view unit) {
         const std::string text(what);
         if (value) {
-            Text(text + " " + Number(*value) + " " + std::string(unit));
+            Text(text + " " + Number(*value) + (unit.empty() ? "" : " ") + std::string(unit));
         } else {
             Text(text + (text.ends_with(':') ? " нет" : ": нет"));
         }
@@ -82,6 +83,36 @@ std::string PathWarningText(const TandemResults& r, PathWarning warning, const R
                    " мм, наибольшего в поле L";
         case PathWarning::DeepestCrossingBelowPlate:
             return "самое глубокое пересечение ниже дна изделия";
+    }
+    return {};
+}
+
+// "на 7,539 град от вертикали, нижним краем от ПЭП" and the like.
+std::string TiltText(double tiltDeg, const Rows& rows) {
+    return rows.Number(std::fabs(tiltDeg)) + " град от вертикали, нижним краем " +
+           (tiltDeg > 0 ? "от ПЭП" : "к ПЭП");
+}
+
+std::string ReflectorWarningText(const ReflectorResults& r, ReflectorWarning warning,
+                                 const Rows& rows) {
+    const std::string third = rows.Number(r.ThirdCriticalDeg.value_or(0));
+    switch (warning) {
+        case ReflectorWarning::IncidenceBelowThirdCritical:
+            return "Угол падения на отражатель " + rows.Number(r.IncidenceDeg.value_or(0)) +
+                   " град меньше третьего критического " + third +
+                   " град: большая часть поперечной волны переходит в продольную";
+        case ReflectorWarning::BounceBelowThirdCritical:
+            return "Луч ПЭП 2 отражается от поверхностей изделия под углом меньше третьего "
+                   "критического " +
+                   third + " град: при каждом отражении поперечная волна теряет энергию";
+        case ReflectorWarning::VerticalFlawNotSeen:
+            return r.VerticalFlawDb ? "Вертикальный отражатель пара видит слабее уровня " +
+                                          rows.Number(r.LevelDb) + " дБ: лучшая пара лучей даёт " +
+                                          rows.Number(*r.VerticalFlawDb) + " дБ"
+                                    : std::string("Вертикальный отражатель пара не видит");
+        case ReflectorWarning::TiltedFaceSeen:
+            return "Пара лучше всего видит не вертикальный отражатель, а наклонённый на " +
+                   TiltText(r.TiltDeg.value_or(0), rows);
     }
     return {};
 }
@@ -158,6 +189,81 @@ std::vector<ReportRow> LegendReport(const DesignParameters& design,
         }
     }
     return rows.Take();
+}
+
+std::vector<ReportRow> ReflectorReport(const ReflectorResults& r,
+                                       std::string_view decimalSeparator) {
+    Rows rows(decimalSeparator);
+    rows.Heading("Отражатель");
+    const std::string thirdCritical = "Третий критический угол";
+    if (!r.TiltDeg) {
+        rows.Text("Пары ПЭП нет: отражатель не рассчитывается");
+    } else {
+        const std::string seen = "Наклон отражателя, который пара видит лучше всего: ";
+        rows.Text(*r.TiltDeg == 0 ? seen + "0 град (вертикальный)"
+                                  : seen + TiltText(*r.TiltDeg, rows));
+        const std::string accepted =
+            "Наклоны, которые пара видит по уровню " + rows.Number(r.LevelDb) + " дБ:";
+        if (r.AcceptedFromDeg && r.AcceptedToDeg) {
+            rows.Text(accepted + " " + rows.Number(*r.AcceptedFromDeg) + " … " +
+                      rows.Number(*r.AcceptedToDeg) + " град");
+        } else {
+            rows.Text(accepted + " нет");
+        }
+        rows.Value("Угол падения на отражатель", r.IncidenceDeg, "град");
+    }
+    if (r.ThirdCriticalDeg) {
+        rows.Value(thirdCritical, r.ThirdCriticalDeg, "град");
+    } else {
+        rows.Text(thirdCritical +
+                  ": нет (скорость продольной волны не больше скорости поперечной), отражения "
+                  "не рассчитываются");
+    }
+    if (r.TiltDeg && r.ThirdCriticalDeg) {
+        rows.Value("Коэффициент отражения от отражателя", r.FaceReflection, "");
+        rows.Value("Коэффициент отражения луча ПЭП 2 от поверхностей изделия", r.BottomReflection,
+                   "");
+        for (std::size_t i = 0; i < r.PathLossDb.size(); ++i) {
+            const std::string what = i == 0 ? "Потери на отражениях, луч ПЭП 2 с одним отражением "
+                                              "от дна:"
+                                            : "Потери на отражениях, луч ПЭП 2 с двумя "
+                                              "отражениями от дна:";
+            const bool returns = !r.FaceReflection || !r.BottomReflection || r.PathLossDb[i];
+            if (returns) {
+                rows.Value(what, r.PathLossDb[i], "дБ");
+            } else {
+                rows.Text(what + " поперечная волна не возвращается");
+            }
+        }
+    }
+    if (r.TiltDeg) {
+        rows.Value("Уровень от вертикального отражателя (лучшая пара лучей)", r.VerticalFlawDb,
+                   "дБ");
+    }
+    rows.Value("Скорость продольной волны в изделии", r.LongitudinalSpeed, "м/с");
+    for (const ReflectorWarning warning : r.Warnings)
+        rows.Warning(ReflectorWarningText(r, warning, rows));
+    return rows.Take();
+}
+
+std::vector<ReportRow> ReflectorReport(const DesignParameters& design, double longitudinalSpeed,
+                                       std::string_view decimalSeparator) {
+    return ReflectorReport(ComputeReflector(design, longitudinalSpeed), decimalSeparator);
+}
+
+std::string LongitudinalSpeedFaultText(LongitudinalSpeedFault fault, double shearSpeed,
+                                       std::string_view decimalSeparator) {
+    const Rows rows(decimalSeparator);
+    switch (fault) {
+        case LongitudinalSpeedFault::OutOfRange:
+            return "Скорость продольной волны должна лежать в пределах " +
+                   rows.Number(kLeastLongitudinalSpeed) + " … " +
+                   rows.Number(kMostLongitudinalSpeed) + " м/с";
+        case LongitudinalSpeedFault::NotAboveShear:
+            return "Скорость продольной волны должна быть больше скорости поперечной (" +
+                   rows.Number(shearSpeed) + " м/с)";
+    }
+    return {};
 }
 
 }  // namespace tandem

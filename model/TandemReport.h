@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Reflector.h"
 #include "TandemResults.h"
 
 namespace tandem {
@@ -26,6 +27,19 @@ std::vector<ReportRow> TandemReport(const TandemResults& results,
 // first size cuts them), each transducer under a heading.
 std::vector<ReportRow> LegendReport(const DesignParameters& design,
                                     std::string_view decimalSeparator);
+
+// The block "Отражатель": the face the pair sees and the tilts it accepts,
+// the incidence on the face, the third critical angle, the reflections and
+// each path's loss, the level of a vertical flaw, c_L, and each warning.
+std::vector<ReportRow> ReflectorReport(const ReflectorResults& results,
+                                       std::string_view decimalSeparator);
+// The same block for a design at the zone plan's level.
+std::vector<ReportRow> ReflectorReport(const DesignParameters& design, double longitudinalSpeed,
+                                       std::string_view decimalSeparator);
+
+// Why a typed c_L is refused, beside the plate's shear speed.
+std::string LongitudinalSpeedFaultText(LongitudinalSpeedFault fault, double shearSpeed,
+                                       std::string_view decimalSeparator);
 
 // The warning of a path whose beams do not cross inside the plate.
 inline constexpr std::string_view kNoCrossingInPlate = "лучи не пересекаются в изделии";

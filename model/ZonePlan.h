@@ -41,6 +41,8 @@ struct PlanInputs {
     bool Flush = false;            // the probe may pass over the flaw plane
     double Barrier = 0;            // kept between the two footprints
     double TiltDeg = 0;            // of the flaw face from vertical
+    // The plate's longitudinal speed, m/s: the reflector's, not the plan's.
+    double LongitudinalSpeed = 5920;
     friend bool operator==(const PlanInputs&, const PlanInputs&) = default;
 };
 

@@ -27,6 +27,7 @@
 #include "FormatByPattern.h"
 #include "InputCaptions.h"
 #include "PlanTexts.h"
+#include "Reflector.h"
 #include "SheetMeasures.h"
 #include "TandemResults.h"
 #include "VectorSurface.h"
@@ -63,6 +64,20 @@ class Lines {
     std::vector<ReportLine> m_lines;
 };
 
+// The designation as the report writes it: a few lines at most, whatever
+// was typed, so that the report keeps to its pages.
+constexpr std::size_t kLongestDesignation = 160;  // characters
+
+std::string Designation(const std::string& name) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        // A character starts at any byte but a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == kLongestDesignation) return name.substr(0, i) + "…";
+    }
+    return name;
+}
+
 std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_view separator) {
     Lines lines(separator);
     std::string_view group;
@@ -71,16 +86,25 @@ std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_v
             group = input.group;
             lines.Heading(std::string(group));
         }
-        std::string value = InputValueText(design, input.name);
+        std::string value = input.name == "PEPName" ? Designation(design.PEPName)
+                                                    : InputValueText(design, input.name);
         if (!input.unit.empty()) value += " " + std::string(input.unit);
         lines.Value(std::string(input.caption), std::move(value));
     }
     return lines.Take();
 }
 
-// The one place the reflector's rows join the report; while the model has no
-// reflector report, the block is left out.
-std::vector<ReportLine> ReflectorLines(const ReportInputs&) { return {}; }
+// The one place the reflector's rows join the report: at the plan's level,
+// with the plan's c_L. The report's own section heads them.
+std::vector<ReportLine> ReflectorLines(const ReportInputs& in) {
+    std::vector<ReportRow> rows =
+        ReflectorReport(ComputeReflector(in.design, in.plan.LongitudinalSpeed, in.plan.LevelDb),
+                        in.decimalSeparator);
+    if (!rows.empty() && rows.front().kind == Kind::Heading) rows.erase(rows.begin());
+    Lines lines(in.decimalSeparator);
+    lines.Rows(rows);
+    return lines.Take();
+}
 
 std::vector<ReportLine> PlanLines(const ReportInputs& in, const ZonePlan& plan) {
     const PlanInputs& p = in.plan;
@@ -514,10 +538,8 @@ std::vector<Block> Blocks(const ReportInputs& in, const DesignReportContent& con
     for (Block& block : SheetBlocks(in, style, device)) add(std::move(block));
     section("Результаты расчёта");
     add(TwoColumnBlock(content.tandem, style, device));
-    if (!content.reflector.empty()) {
-        section("Отражатель");
-        add(TwoColumnBlock(content.reflector, style, device));
-    }
+    section("Отражатель");
+    add(TwoColumnBlock(content.reflector, style, device));
     section("План зон");
     add(PlanBlock(in, content, style, device));
     if (!content.zones.rows.empty()) {
@@ -700,7 +722,7 @@ DesignReportContent ComposeDesignReport(const ReportInputs& in) {
     const DesignParameters& design = in.design;
     DesignReportContent content;
     content.title = "Расчёт раздельно-совмещённого наклонного ПЭП типа тандем";
-    content.header = {{Kind::Value, "Обозначение: " + design.PEPName, {}},
+    content.header = {{Kind::Value, "Обозначение: " + Designation(design.PEPName), {}},
                       {Kind::Value, "Дата: " + ReportDateText(in.time), {}},
                       {Kind::Value, "Программа: Tandem " + in.version, {}}};
     content.inputs = InputLines(design, in.decimalSeparator);

@@ -55,7 +55,7 @@ std::string ReportDateText(const ReportTime& time);
 // Everything a report is made of, as plain values.
 struct ReportInputs {
     DesignParameters design;            // its PEPName is the designation
-    PlanInputs plan;                    // the project's zone plan
+    PlanInputs plan;                    // the project's zone plan, and c_L
     std::optional<double> targetDepth;  // of the tandem results; half the plate when nothing
     SheetFont font;                     // of the sheet's and the chart's texts
     SheetLayers layers;                 // what the sheet shows over the scheme
@@ -88,7 +88,7 @@ struct DesignReportContent {
     std::vector<ReportLine> inputs;     // box by box
     std::vector<ReportLine> legends;    // transducer 2, then transducer 1
     std::vector<ReportLine> tandem;     // the results with their warnings
-    std::vector<ReportLine> reflector;  // none: the block is left out
+    std::vector<ReportLine> reflector;  // the face the pair sees, at the plan's level
     std::vector<ReportLine> plan;       // its inputs and what it leaves uncovered: one column
     ZonePlan zonePlan;
     ZoneTable zones;  // no rows for a refused plan

@@ -28,13 +28,13 @@
 #include "PlanTable.h"
 #include "PlanTexts.h"
 #include "RasterSurface.h"
+#include "ReportText.h"
 #include "WholeFileReplace.h"
 
 namespace tandem {
 
 namespace {
 
-constexpr const char* kWarningColor = "#c00000";
 constexpr int kChartWidth = 300;
 constexpr int kChartHeight = 360;
 

@@ -15,28 +15,10 @@
 #include <cmath>
 
 #include "PlanPage.h"
+#include "ReportText.h"
 #include "TandemReport.h"
 
 namespace tandem {
-
-namespace {
-
-constexpr const char* kWarningColor = "#c00000";
-
-QString RowHtml(const ReportRow& row) {
-    const QString text = QString::fromStdString(row.text).toHtmlEscaped();
-    switch (row.kind) {
-        case ReportRow::Kind::Heading:
-            return "<p style='margin:8px 0 2px 0'><b>" + text + "</b></p>";
-        case ReportRow::Kind::Value:
-            return "<p style='margin:0'>" + text + "</p>";
-        case ReportRow::Kind::Warning:
-            return QString("<p style='margin:0; color:%1'><b>%2</b></p>").arg(kWarningColor, text);
-    }
-    return {};
-}
-
-}  // namespace
 
 ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_source(source) {
@@ -66,11 +48,14 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_text, 1);
+    m_report = std::make_unique<ReportText>(*m_text);
     resize(700, 680);
     connect(m_depth, &QLineEdit::textChanged, this, [this] { Refresh(); });
     // The page now shown may have missed changes while it was hidden.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { Refresh(); });
 }
+
+ResultsPanel::~ResultsPanel() = default;
 
 void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_separator = separator.toStdString();
@@ -92,33 +77,10 @@ void ResultsPanel::Refresh() {
     const bool typed = !m_depth->text().trimmed().isEmpty();
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
-    QString html;
     const DesignParameters design = m_source.ReadDesign();
-    for (const ReportRow& row : TandemReport(ComputeTandemResults(design, depth), m_separator)) {
-        html += RowHtml(row);
-    }
-    for (const ReportRow& row : LegendReport(design, m_separator)) html += RowHtml(row);
-    // Most keystrokes in the design leave the results as they were.
-    if (html == m_html) return;
-    m_html = html;
-    // setHtml puts the view back at the top and drops the selection, which
-    // would happen at every keystroke while the reader is in the middle of
-    // the text or copying from it.
-    QScrollBar* vertical = m_text->verticalScrollBar();
-    QScrollBar* horizontal = m_text->horizontalScrollBar();
-    const int top = vertical->value();
-    const int left = horizontal->value();
-    // Plain numbers: a cursor would follow its document through setHtml.
-    const int anchor = m_text->textCursor().anchor();
-    const int position = m_text->textCursor().position();
-    m_text->setHtml(html);
-    QTextCursor cursor(m_text->document());
-    const int end = m_text->document()->characterCount() - 1;
-    cursor.setPosition(std::min(anchor, end));
-    cursor.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
-    m_text->setTextCursor(cursor);
-    vertical->setValue(top);
-    horizontal->setValue(left);
+    std::vector<ReportRow> rows = TandemReport(ComputeTandemResults(design, depth), m_separator);
+    for (ReportRow& row : LegendReport(design, m_separator)) rows.push_back(std::move(row));
+    m_report->Show(rows);
 }
 
 void ResultsPanel::showEvent(QShowEvent* event) {

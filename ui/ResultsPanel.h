@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace tandem {
 
 class Dialogs;
 class PlanPage;
+class ReportText;
 
 class ResultsPanel final : public QWidget {
     Q_OBJECT
@@ -27,6 +29,7 @@ class ResultsPanel final : public QWidget {
     static inline const QString kTitle = QStringLiteral("Результаты расчёта");
 
     ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent);
+    ~ResultsPanel() override;
 
     void SetDecimalSeparator(const QString& separator);
     // Shows the results of the design as it is now; nothing while closed.
@@ -54,7 +57,7 @@ class ResultsPanel final : public QWidget {
     PlanPage* m_plan = nullptr;
     QLineEdit* m_depth = nullptr;
     QTextEdit* m_text = nullptr;
-    QString m_html;  // as last given to m_text, which hands back its own rewrite
+    std::unique_ptr<ReportText> m_report;
     std::string m_separator = ".";
 };
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,14 @@ CliResult RunCli(const std::string& arguments, const std::string& before,
     std::remove(err.c_str());
     rmdir(dir);
     return result;
+}
+
+std::optional<double> JsonNumberAt(const std::string& json, const std::string& key) {
+    const std::string quoted = "\"" + key + "\": ";
+    const auto at = json.find(quoted);
+    if (at == std::string::npos || json.compare(at + quoted.size(), 4, "null") == 0)
+        return std::nullopt;
+    return std::strtod(json.c_str() + at + quoted.size(), nullptr);
 }
 
 }  // namespace tandem

@@ -49,7 +49,7 @@ const std::string kThickPlate =
 const std::string kEpoch = "export SOURCE_DATE_EPOCH=1700000000";
 
 // The plan is the project's, each plan option in its place, as `plan` makes
-// it; the report is an A4 of at most two pages.
+// it, and the reflector takes --cl; the report is an A4 of at most two pages.
 TEST(ReportCommand, FilesTheProjectsDesignAndPlan) {
     const TempDir dir;
     const std::string project = dir / "thick.tnd";
@@ -57,7 +57,8 @@ TEST(ReportCommand, FilesTheProjectsDesignAndPlan) {
     for (const std::string& plan : {std::string(), std::string("--zones 4 --bounces 2")}) {
         const std::string arguments = "--project " + project + " " + kThickPlate + plan;
         const std::string pdf = dir / "report.pdf";
-        const CliResult report = RunCli("report " + arguments + " -o " + pdf, kEpoch);
+        // c_L is the reflector's, which `plan` does not take.
+        const CliResult report = RunCli("report " + arguments + " --cl 6100 -o " + pdf, kEpoch);
         ASSERT_EQ(report.exitCode, 0) << report.err;
         EXPECT_TRUE(report.out.empty());
         const std::string info = Output("pdfinfo '" + pdf + "'");
@@ -68,6 +69,8 @@ TEST(ReportCommand, FilesTheProjectsDesignAndPlan) {
         EXPECT_NE(text.find(WithoutBlanks("Обозначение: Т60-36")), std::string::npos);
         EXPECT_NE(text.find(WithoutBlanks("Дата: 14.11.2023")), std::string::npos);
         EXPECT_NE(text.find(WithoutBlanks(plan.empty() ? "Заданные шаги" : "Равные зоны")),
+                  std::string::npos);
+        EXPECT_NE(text.find(WithoutBlanks("Скорость продольной волны в изделии 6100 м/с")),
                   std::string::npos);
         // A caption and its value stand apart in the text's order.
         EXPECT_NE(text.find(WithoutBlanks("Наклон отражателя")), std::string::npos);
@@ -140,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"a chart of its own", "--chart c.png -o report.pdf", "",
                     "unknown option '--chart'"},
         MistakeCase{"an unknown field", "--set Nothing=1 -o report.pdf", "",
-                    "unknown field 'Nothing'"}),
+                    "unknown field 'Nothing'"},
+        MistakeCase{"a separator of two characters", "--decimal-separator ,, -o report.pdf", "",
+                    "--decimal-separator ',,': the report takes one character"},
+        MistakeCase{"a longitudinal speed below the shear speed", "--cl 3000 -o report.pdf", "",
+                    "--cl 3000: must be above the plate's shear speed"}),
     RowNameFromWhat());
 
 }  // namespace

@@ -201,6 +201,7 @@ TEST_F(ProjectFileTest, APlanIsKeptAfterTheDesignAndReadBack) {
     plan.Flush = true;
     plan.Barrier = 1.5;
     plan.TiltDeg = -7.539;
+    plan.LongitudinalSpeed = 6300.5;
     ProjectState saved("/opt/tandem/");
     saved.SetPlan(plan);
     SaveProjectFile(path, saved.Values());
@@ -208,8 +209,14 @@ TEST_F(ProjectFileTest, APlanIsKeptAfterTheDesignAndReadBack) {
                                    "\r\n[Scan_Plan]\r\nKind=fixed\r\nTo=57.5\r\nZones=4\r\n"
                                    "Overlap=0.25\r\nSpacings=70,45.125,20\r\nBounces=2\r\n"
                                    "LevelDb=-3.5\r\nCapHalfWidth=10\r\nFlush=1\r\nBarrier=1.5\r\n"
-                                   "TiltDeg=-7.539\r\n");
+                                   "TiltDeg=-7.539\r\nLongitudinalSpeed=6300.5\r\n");
     EXPECT_EQ(ReadProjectFile(path).plan, plan);
+
+    // The longitudinal speed is written only when it is not the default.
+    plan.LongitudinalSpeed = PlanInputs{}.LongitudinalSpeed;
+    saved.SetPlan(plan);
+    SaveProjectFile(path, saved.Values());
+    EXPECT_TRUE(ReadBytes(path).ends_with("TiltDeg=-7.539\r\n"));
 
     // Put back to its defaults, the plan takes its section with it.
     saved.SetPlan({});
@@ -254,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanKeyCase{"a bad item spoils the list", "Spacings=70,,45\r\n", {}},
                     PlanKeyCase{"flush neither 0 nor 1", "Flush=2\r\nBounces=x\r\n", {}},
                     PlanKeyCase{"from", "From=12.25\r\nFlush=1\r\n",
-                                With([](PlanInputs& p) { p.From = 12.25, p.Flush = true; })}),
+                                With([](PlanInputs& p) { p.From = 12.25, p.Flush = true; })},
+                    PlanKeyCase{"longitudinal speed", "LongitudinalSpeed=6300\r\n",
+                                With([](PlanInputs& p) { p.LongitudinalSpeed = 6300; })},
+                    PlanKeyCase{"longitudinal speed too low", "LongitudinalSpeed=999\r\n", {}},
+                    PlanKeyCase{"longitudinal speed too high", "LongitudinalSpeed=20001\r\n", {}}),
     RowNameFromWhat{});
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "FormatByPattern.h"
 #include "InputCaptions.h"
 #include "PlanTexts.h"
+#include "Reflector.h"
 #include "TandemResults.h"
 #include "TestRowName.h"
 #include "files/TempDir.h"
@@ -98,6 +99,13 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
         ++warnings;
         EXPECT_TRUE(holds(row.text)) << row.text;
     }
+    const ReflectorResults reflector =
+        ComputeReflector(design, c.inputs.plan.LongitudinalSpeed, c.inputs.plan.LevelDb);
+    for (const ReportRow& row : ReflectorReport(reflector, c.inputs.decimalSeparator)) {
+        if (row.kind != ReportRow::Kind::Warning) continue;
+        ++warnings;
+        EXPECT_TRUE(holds(row.text)) << row.text;
+    }
     EXPECT_GT(warnings, 0u) << "a case without warnings tests none";
     EXPECT_TRUE(holds(c.scale)) << c.scale;
 }
@@ -134,12 +142,39 @@ INSTANTIATE_TEST_SUITE_P(
                                          {NumericField::Angle2, 36},
                                          {NumericField::Scale, 300}}),
                                "Масштаб 1:2"},
+                    ReportCase{"a 60 mm plate seen below the third critical angle",
+                               InputsOf({{NumericField::DHeight, 60},
+                                         {NumericField::Angle1, 46},
+                                         {NumericField::Angle2, 46},
+                                         {NumericField::Scale, 200}}),
+                               "Масштаб 1:2"},
                     ReportCase{"a 60 mm plate in four zones, a decimal comma",
                                ThickPlateInFourZones(), "Масштаб 1:2"},
                     ReportCase{"fifty zones and a long designation", FiftyZones(), "Масштаб 1:2"},
                     ReportCase{"a sheet of no width", InputsOf({{NumericField::Scale, 0}}),
                                "Схема не в масштабе: ширина изображения 0 мм"}),
     RowNameFromWhat());
+
+// Whatever a report holds, it keeps to two pages: a designation past a few
+// lines is cut, and when even the smallest type leaves the zone table too
+// long, its last rows give way to a note of how many are left out.
+TEST(DesignReport, KeepsToTwoPagesWhateverItHolds) {
+    ReportInputs inputs = FiftyZones();
+    inputs.design.PEPName.clear();
+    for (int i = 0; i < 2000; ++i) inputs.design.PEPName += "Ж";
+    inputs.decimalSeparator = "-десятичный-разделитель-";
+    const DesignReportContent content = ComposeDesignReport(inputs);
+    EXPECT_EQ(content.header.front().text,
+              "Обозначение: " + inputs.design.PEPName.substr(0, 320) + "…");
+
+    const TempDir dir;
+    const std::string path = dir / "report.pdf";
+    WriteDesignReport(path, inputs);
+    const std::string info = Output("pdfinfo '" + path + "'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    const std::string text = WithoutBlanks(Output("pdftotext '" + path + "' -"));
+    EXPECT_NE(text.find(WithoutBlanks("Ещё зон, не вошедших в отчёт:")), std::string::npos);
+}
 
 // The same inputs give the same bytes, dated by the report's time rather
 // than the clock's.
@@ -196,6 +231,22 @@ TEST(DesignReport, ListsTheInputsBoxByBox) {
     EXPECT_EQ(values[2], (ReportLine{ReportRow::Kind::Value, "Наплавка", "да"}));
     EXPECT_EQ(values[15], (ReportLine{ReportRow::Kind::Value, "Сдвиг", "-5 мм"}));
     EXPECT_EQ(values[18], (ReportLine{ReportRow::Kind::Value, "Обозначение", "П122-5,0-14*14"}));
+}
+
+// The reflector's block is the model's rows at the plan's level and c_L,
+// under the report's own heading.
+TEST(DesignReport, TheReflectorIsSeenAtThePlansLevel) {
+    ReportInputs inputs = InputsOf(
+        {{NumericField::DHeight, 100}, {NumericField::Angle1, 46}, {NumericField::Angle2, 36}});
+    inputs.plan.LevelDb = -12;
+    inputs.plan.LongitudinalSpeed = 6000;
+    std::vector<ReportRow> rows =
+        ReflectorReport(ComputeReflector(inputs.design, 6000, -12), inputs.decimalSeparator);
+    ASSERT_EQ(rows.front().kind, ReportRow::Kind::Heading);
+    rows.erase(rows.begin());
+    std::vector<ReportLine> lines;
+    for (const ReportRow& row : rows) lines.push_back({row.kind, row.text, {}});
+    EXPECT_EQ(ComposeDesignReport(inputs).reflector, lines);
 }
 
 struct ReductionCase {
