@@ -60,4 +60,24 @@ std::string RefusalText(const PlanRefusal& refusal) {
     return {};
 }
 
+std::string_view BevelWarningText(BevelWarning warning) {
+    switch (warning) {
+        case BevelWarning::ImpossibleAngle:
+            return "Такой угол ввода невозможен: β вне 0…90° или его не даёт ни один угол призмы";
+        case BevelWarning::IncidenceBelowThirdCritical:
+            return "Угол падения на кромку меньше третьего критического: поперечная волна "
+                   "теряет большую часть энергии на трансформацию";
+        case BevelWarning::BounceBelowThirdCritical:
+            return "Угол ввода ПЭП 2 меньше третьего критического: луч теряет энергию при "
+                   "каждом отражении от поверхности";
+        case BevelWarning::PrismBelowFirstCritical1:
+            return "Угол призмы ПЭП 1 меньше первого критического: в изделие входит и "
+                   "продольная волна";
+        case BevelWarning::PrismBelowFirstCritical2:
+            return "Угол призмы ПЭП 2 меньше первого критического: в изделие входит и "
+                   "продольная волна";
+    }
+    return {};
+}
+
 }  // namespace tandem

@@ -225,6 +225,13 @@ void PlanPage::SetInputs(const PlanInputs& inputs) {
     m_filling = false;
     ShowInputsEnabled();
     Refresh();
+    emit inputsReplaced();
+}
+
+void PlanPage::SetLongitudinalSpeed(double speed) {
+    if (speed == m_inputs.LongitudinalSpeed) return;
+    m_inputs.LongitudinalSpeed = speed;
+    emit inputsChanged();
 }
 
 void PlanPage::ReadInputs() {

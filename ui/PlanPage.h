@@ -37,8 +37,11 @@ class PlanPage final : public QWidget {
     // The inputs as last typed readably; a field holding no number keeps the
     // value it had and is shown in red.
     const PlanInputs& Inputs() const { return m_inputs; }
-    // Fills the fields (a project opened) without announcing a change.
+    // Fills the fields (a project opened) without announcing a change of
+    // the user's; says that the inputs were replaced.
     void SetInputs(const PlanInputs& inputs);
+    // The plate's longitudinal speed, typed in the results' page.
+    void SetLongitudinalSpeed(double speed);
     void SetDecimalSeparator(const std::string& separator);
     // Works the plan out and shows it; nothing while the page is hidden.
     void Refresh();
@@ -57,6 +60,8 @@ class PlanPage final : public QWidget {
   signals:
     // The user changed an input.
     void inputsChanged();
+    // Every input was set anew (a project opened).
+    void inputsReplaced();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BevelPage.h"
 #include "PlanPage.h"
+#include "Reflector.h"
 #include "ReportText.h"
 #include "TandemReport.h"
 
@@ -34,6 +36,9 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     m_pages->addTab(results, "Результаты");
     m_plan = new PlanPage(source, dialogs, m_pages);
     m_pages->addTab(m_plan, PlanPage::kTitle);
+    m_bevel = new BevelPage(
+        source, [this] { return m_plan->Inputs().LongitudinalSpeed; }, m_pages);
+    m_pages->addTab(m_bevel, BevelPage::kTitle);
 
     auto* layout = new QVBoxLayout(results);
     auto* form = new QFormLayout;
@@ -42,6 +47,12 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     m_depth->setPlaceholderText("половина толщины");
     m_depth->setToolTip("Глубина, для которой ищется расстояние между ПЭП");
     form->addRow("Целевая глубина (мм)", m_depth);
+    m_longitudinal = new QLineEdit(results);
+    m_longitudinal->setObjectName("LongitudinalSpeedEdit");
+    form->addRow("Скорость продольной волны (м/с)", m_longitudinal);
+    ShowLongitudinalSpeed();
+    connect(m_longitudinal, &QLineEdit::textEdited, this, [this] { ReadLongitudinalSpeed(); });
+    connect(m_plan, &PlanPage::inputsReplaced, this, [this] { ShowLongitudinalSpeed(); });
     layout->addLayout(form);
     m_text = new QTextEdit(results);
     m_text->setObjectName("ResultsText");
@@ -60,6 +71,7 @@ ResultsPanel::~ResultsPanel() = default;
 void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_separator = separator.toStdString();
     m_plan->SetDecimalSeparator(m_separator);
+    m_bevel->SetDecimalSeparator(m_separator);
 }
 
 std::optional<double> ResultsPanel::TargetDepth() const {
@@ -71,14 +83,43 @@ std::optional<double> ResultsPanel::TargetDepth() const {
     return depth;
 }
 
+void ResultsPanel::ShowLongitudinalSpeed() {
+    m_longitudinal->setText(QString::number(m_plan->Inputs().LongitudinalSpeed, 'g', 17));
+    m_longitudinal->setStyleSheet({});
+    m_longitudinal->setToolTip("Скорость продольной волны в изделии: третий критический угол");
+}
+
+// A speed the plate cannot have is shown in red with the reason; the one
+// before it stays in use.
+void ResultsPanel::ReadLongitudinalSpeed() {
+    QString text = m_longitudinal->text().trimmed();
+    text.replace(',', '.');
+    bool ok = false;
+    const double speed = QLocale::c().toDouble(text, &ok);
+    const double shear = m_source.ReadDesign().CT;
+    const auto fault = ok ? LongitudinalSpeedFaultOf(speed, shear)
+                          : std::optional(LongitudinalSpeedFault::OutOfRange);
+    m_longitudinal->setStyleSheet(fault ? QString("color: %1").arg(kWarningColor) : QString());
+    m_longitudinal->setToolTip(
+        fault ? QString::fromStdString(LongitudinalSpeedFaultText(*fault, shear, m_separator))
+              : QString("Скорость продольной волны в изделии: третий критический угол"));
+    if (!fault) m_plan->SetLongitudinalSpeed(speed);
+    Refresh();
+}
+
 void ResultsPanel::Refresh() {
     m_plan->Refresh();
+    m_bevel->Refresh();
     if (!m_text->isVisible()) return;
     const bool typed = !m_depth->text().trimmed().isEmpty();
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     const DesignParameters design = m_source.ReadDesign();
     std::vector<ReportRow> rows = TandemReport(ComputeTandemResults(design, depth), m_separator);
+    for (ReportRow& row :
+         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator)) {
+        rows.push_back(std::move(row));
+    }
     for (ReportRow& row : LegendReport(design, m_separator)) rows.push_back(std::move(row));
     m_report->Show(rows);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The tandem results beside the main window, on two pages: every quantity
-// with its unit, warnings in red, and the field for the depth the spacing is
-// sought for; and the zone plan ("План зон"). A tool window of its own, so
+// The tandem results beside the main window, on three pages: every quantity
+// with its unit, the reflector the pair sees, warnings in red, the field for
+// the depth the spacing is sought for and the plate's longitudinal speed; the
+// zone plan ("План зон"); and the prism angles for a weld bevel. A tool window of its own, so
 // the main window keeps its layout; its text can be selected and copied. It
 // reads the design afresh at each refresh, and refreshes only the page shown.
 
@@ -19,6 +20,7 @@ class QTextEdit;
 
 namespace tandem {
 
+class BevelPage;
 class Dialogs;
 class PlanPage;
 class ReportText;
@@ -40,6 +42,8 @@ class ResultsPanel final : public QWidget {
     QTextEdit* ResultsText() const { return m_text; }
     QTabWidget* Pages() const { return m_pages; }
     PlanPage* Plan() const { return m_plan; }
+    BevelPage* Bevel() const { return m_bevel; }
+    QLineEdit* LongitudinalSpeedEdit() const { return m_longitudinal; }
     // The depth typed into the panel, or nothing (half the plate) when the
     // field is empty or holds no number.
     std::optional<double> TargetDepth() const;
@@ -52,9 +56,14 @@ class ResultsPanel final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void ReadLongitudinalSpeed();
+    void ShowLongitudinalSpeed();
+
     DesignSource& m_source;
     QTabWidget* m_pages = nullptr;
     PlanPage* m_plan = nullptr;
+    BevelPage* m_bevel = nullptr;
+    QLineEdit* m_longitudinal = nullptr;
     QLineEdit* m_depth = nullptr;
     QTextEdit* m_text = nullptr;
     std::unique_ptr<ReportText> m_report;

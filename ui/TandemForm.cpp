@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "Beep.h"
+#include "BevelPage.h"
 #include "DesignPanels.h"
 #include "DesignedSizes.h"
 #include "ErrorBox.h"
@@ -95,6 +96,14 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
                               [this](MenuCommand command, bool on) { Run(command, on); });
     connect(m_results, &ResultsPanel::closed, this,
             [this] { m_menus->Action(MenuCommand::ShowResults)->setChecked(false); });
+    // The bevel's prism angles go into the fields as if typed.
+    connect(m_results->Bevel(), &BevelPage::anglesChosen, this,
+            [this](int32_t angle1, int32_t angle2) {
+                Guarded([&] {
+                    m_panels->Field(NumericField::Angle1)->SetValue(angle1);
+                    m_panels->Field(NumericField::Angle2)->SetValue(angle2);
+                });
+            });
     const auto redraw = [this] { Guarded([this] { Redraw(); }); };
     connect(m_panels, &DesignPanels::changed, this, redraw);
     connect(m_paintBox, &PaintBox::clicked, this, redraw);
