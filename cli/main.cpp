@@ -293,8 +293,8 @@ Writes the design report with which a design is filed: an A4 portrait PDF of
 at most two pages whose texts can be selected. It holds the designation, the
 date and the program's version; the nineteen inputs with their captions and
 units; each transducer's legend rows; the tandem results with their warnings
-in red; the reflector the pair sees (at the plan's level, with c_L), its
-warnings in red; the zone plan's inputs, table and coverage chart; and the
+in red; the reflector the pair sees (with --cl's c_L, else the project's),
+its warnings in red; the zone plan's inputs, table and coverage chart; and the
 sheet as a drawing, true to scale (1:1) when it fits the page, else at the
 largest standard scale that fits (1:2, 1:2.5, 1:4, ...), the scale printed
 under it. The plan is the project's with each plan option given in its

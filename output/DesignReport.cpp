@@ -27,7 +27,6 @@
 #include "FormatByPattern.h"
 #include "InputCaptions.h"
 #include "PlanTexts.h"
-#include "Reflector.h"
 #include "SheetMeasures.h"
 #include "TandemResults.h"
 #include "VectorSurface.h"
@@ -94,12 +93,11 @@ std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_v
     return lines.Take();
 }
 
-// The one place the reflector's rows join the report: at the plan's level,
-// with the plan's c_L. The report's own section heads them.
+// The one place the reflector's rows join the report: the results window's
+// rows, with the plan's c_L. The report's own section heads them.
 std::vector<ReportLine> ReflectorLines(const ReportInputs& in) {
     std::vector<ReportRow> rows =
-        ReflectorReport(ComputeReflector(in.design, in.plan.LongitudinalSpeed, in.plan.LevelDb),
-                        in.decimalSeparator);
+        ReflectorReport(in.design, in.plan.LongitudinalSpeed, in.decimalSeparator);
     if (!rows.empty() && rows.front().kind == Kind::Heading) rows.erase(rows.begin());
     Lines lines(in.decimalSeparator);
     lines.Rows(rows);

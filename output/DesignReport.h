@@ -88,7 +88,7 @@ struct DesignReportContent {
     std::vector<ReportLine> inputs;     // box by box
     std::vector<ReportLine> legends;    // transducer 2, then transducer 1
     std::vector<ReportLine> tandem;     // the results with their warnings
-    std::vector<ReportLine> reflector;  // the face the pair sees, at the plan's level
+    std::vector<ReportLine> reflector;  // the face the pair sees, as the window shows it
     std::vector<ReportLine> plan;       // its inputs and what it leaves uncovered: one column
     ZonePlan zonePlan;
     ZoneTable zones;  // no rows for a refused plan

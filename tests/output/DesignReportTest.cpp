@@ -9,7 +9,6 @@
 #include "FormatByPattern.h"
 #include "InputCaptions.h"
 #include "PlanTexts.h"
-#include "Reflector.h"
 #include "TandemResults.h"
 #include "TestRowName.h"
 #include "files/TempDir.h"
@@ -99,9 +98,8 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
         ++warnings;
         EXPECT_TRUE(holds(row.text)) << row.text;
     }
-    const ReflectorResults reflector =
-        ComputeReflector(design, c.inputs.plan.LongitudinalSpeed, c.inputs.plan.LevelDb);
-    for (const ReportRow& row : ReflectorReport(reflector, c.inputs.decimalSeparator)) {
+    for (const ReportRow& row :
+         ReflectorReport(design, c.inputs.plan.LongitudinalSpeed, c.inputs.decimalSeparator)) {
         if (row.kind != ReportRow::Kind::Warning) continue;
         ++warnings;
         EXPECT_TRUE(holds(row.text)) << row.text;
@@ -233,15 +231,13 @@ TEST(DesignReport, ListsTheInputsBoxByBox) {
     EXPECT_EQ(values[18], (ReportLine{ReportRow::Kind::Value, "Обозначение", "П122-5,0-14*14"}));
 }
 
-// The reflector's block is the model's rows at the plan's level and c_L,
+// The reflector's block is the results window's rows, with the plan's c_L,
 // under the report's own heading.
-TEST(DesignReport, TheReflectorIsSeenAtThePlansLevel) {
+TEST(DesignReport, TheReflectorIsTheWindows) {
     ReportInputs inputs = InputsOf(
         {{NumericField::DHeight, 100}, {NumericField::Angle1, 46}, {NumericField::Angle2, 36}});
-    inputs.plan.LevelDb = -12;
     inputs.plan.LongitudinalSpeed = 6000;
-    std::vector<ReportRow> rows =
-        ReflectorReport(ComputeReflector(inputs.design, 6000, -12), inputs.decimalSeparator);
+    std::vector<ReportRow> rows = ReflectorReport(inputs.design, 6000, inputs.decimalSeparator);
     ASSERT_EQ(rows.front().kind, ReportRow::Kind::Heading);
     rows.erase(rows.begin());
     std::vector<ReportLine> lines;
