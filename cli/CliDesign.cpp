@@ -73,6 +73,39 @@ SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state) 
     return font;
 }
 
+PlanInputs PlanFromOptions(const CliOptions& options, const ProjectState& state) {
+    const PlanOptions& given = options.plan;
+    PlanInputs inputs = state.Plan();
+    if (given.zones) {
+        inputs.Kind = PlanKind::Equal;
+        inputs.Zones = *given.zones;
+    }
+    if (given.overlap) {
+        inputs.Kind = PlanKind::Automatic;
+        inputs.Overlap = *given.overlap;
+    }
+    if (given.spacings) {
+        inputs.Kind = PlanKind::Fixed;
+        inputs.Spacings = *given.spacings;
+    }
+    if (given.from) inputs.From = given.from;
+    if (given.to) inputs.To = given.to;
+    inputs.Bounces = given.bounces.value_or(inputs.Bounces);
+    inputs.LevelDb = given.levelDb.value_or(inputs.LevelDb);
+    inputs.CapHalfWidth = given.capHalfWidth.value_or(inputs.CapHalfWidth);
+    inputs.Barrier = given.barrier.value_or(inputs.Barrier);
+    inputs.TiltDeg = given.tiltDeg.value_or(inputs.TiltDeg);
+    if (given.flush) inputs.Flush = true;
+    const double from = inputs.From.value_or(0);
+    const double to = inputs.To.value_or(state.FieldValue(NumericField::DHeight));
+    if (from > to) {
+        const auto mm = [](double value) { return FormatByPattern("#0.### mm", value, "."); };
+        throw UsageError("nothing to plan from " + mm(from) + " down to " + mm(to) +
+                         ": --from must not lie below --to");
+    }
+    return inputs;
+}
+
 int AreaHeight(const CliOptions& options, ProjectState& state, const SheetFont& font) {
     if (!options.full) return options.height;
     const DesignParameters design = state.Design().ReadDesign();

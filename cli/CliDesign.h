@@ -17,6 +17,9 @@ double LongitudinalSpeedOf(const CliOptions& options, const ProjectState& state,
                            const DesignParameters& design);
 // The sheet's font: the project's, unless an option names another.
 SheetFont FontFromOptions(const CliOptions& options, const ProjectState& state);
+// The project's zone plan with each plan option given in its place. Throws
+// UsageError when --from lies below --to.
+PlanInputs PlanFromOptions(const CliOptions& options, const ProjectState& state);
 // The drawing area's height: --size's, or with --full tall enough for every
 // legend row.
 int AreaHeight(const CliOptions& options, ProjectState& state, const SheetFont& font);

@@ -14,5 +14,7 @@ int RunSave(const CliOptions& options);
 // Writes the plan's JSON or CSV to `out` unless -o names a file.
 int RunPlan(const CliOptions& options, std::ostream& out);
 int RunBevel(const CliOptions& options, std::ostream& out);
+// Writes the design report, a PDF, to -o FILE or, for -o -, standard output.
+int RunReport(const CliOptions& options);
 
 }  // namespace tandem

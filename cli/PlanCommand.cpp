@@ -38,33 +38,6 @@ PlanFormat FormatOf(const CliOptions& options) {
     return EndsWithNoCase(options.output, ".csv") ? PlanFormat::Csv : PlanFormat::Json;
 }
 
-// The project's plan with each option given in its place.
-PlanInputs InputsOf(const PlanOptions& options, PlanInputs inputs) {
-    if (options.zones) {
-        inputs.Kind = PlanKind::Equal;
-        inputs.Zones = *options.zones;
-    }
-    if (options.overlap) {
-        inputs.Kind = PlanKind::Automatic;
-        inputs.Overlap = *options.overlap;
-    }
-    if (options.spacings) {
-        inputs.Kind = PlanKind::Fixed;
-        inputs.Spacings = *options.spacings;
-    }
-    if (options.from) inputs.From = options.from;
-    if (options.to) inputs.To = options.to;
-    inputs.Bounces = options.bounces.value_or(inputs.Bounces);
-    inputs.LevelDb = options.levelDb.value_or(inputs.LevelDb);
-    inputs.CapHalfWidth = options.capHalfWidth.value_or(inputs.CapHalfWidth);
-    inputs.Barrier = options.barrier.value_or(inputs.Barrier);
-    inputs.TiltDeg = options.tiltDeg.value_or(inputs.TiltDeg);
-    if (options.flush) inputs.Flush = true;
-    return inputs;
-}
-
-std::string Millimetres(double value) { return FormatByPattern("#0.### mm", value, "."); }
-
 std::string RefusalText(const PlanRefusal& refusal) {
     const std::string transducer = "transducer " + std::to_string(refusal.Transducer);
     switch (refusal.Reason) {
@@ -155,13 +128,7 @@ int RunPlan(const CliOptions& options, std::ostream& out) {
     }
     ProjectState state = StateFromOptions(options);
     const DesignParameters design = state.Design().ReadDesign();
-    const PlanInputs inputs = InputsOf(options.plan, state.Plan());
-    const double from = inputs.From.value_or(0);
-    const double to = inputs.To.value_or(design.DHeight);
-    if (from > to) {
-        throw UsageError("nothing to plan from " + Millimetres(from) + " down to " +
-                         Millimetres(to) + ": --from must not lie below --to");
-    }
+    const PlanInputs inputs = PlanFromOptions(options, state);
     const ZonePlan plan = ComputeZonePlan(design, inputs);
     if (plan.Refusal) {
         throw UsageError("no plan: " + RefusalText(*plan.Refusal) + " (" +

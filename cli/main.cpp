@@ -29,6 +29,8 @@ Commands:
   plan       plan the zones of a thick section: the spacings, the depths each
              covers and the depths left uncovered, as JSON or CSV
   bevel      print the prism angles whose rays see a weld bevel's face, as JSON
+  report     file the design: an A4 PDF of its inputs, results, zone plan
+             and sheet
 
 Run 'tandem-cli COMMAND --help' for the options of a command.
 )";
@@ -280,6 +282,37 @@ The design's CT and UnitSpeed are the speeds.
 )",
      {"--project", "--set", "--cl", "--bevel", "--face", "--incidence"},
      [](const tandem::CliOptions& options) { return tandem::RunBevel(options, std::cout); }},
+    {"report",
+     R"(Usage: tandem-cli report [--project FILE] [--set NAME=TEXT]... [--depth MM]
+                         [--from MM] [--to MM] [--zones N | --overlap MM | --spacings L1,...]
+                         [--bounces 1|2] [--level DB] [--cap MM] [--flush] [--barrier MM]
+                         [--tilt DEG] [--cl M/S] [--marks] [--font NAME]
+                         [--font-size PT] [--decimal-separator C] -o FILE.pdf|-
+
+Writes the design report with which a design is filed: an A4 portrait PDF of
+at most two pages whose texts can be selected. It holds the designation, the
+date and the program's version; the nineteen inputs with their captions and
+units; each transducer's legend rows; the tandem results with their warnings
+in red; the reflector the pair sees (with --cl's c_L, else the project's),
+its warnings in red; the zone plan's inputs, table and coverage chart; and the
+sheet as a drawing, true to scale (1:1) when it fits the page, else at the
+largest standard scale that fits (1:2, 1:2.5, 1:4, ...), the scale printed
+under it. The plan is the project's with each plan option given in its
+place, as for 'plan'; a plan the design cannot make is reported with the
+reason.
+
+The date is today's, or that of SOURCE_DATE_EPOCH (whole seconds since
+1970-01-01 UTC) when it is set: then the file's own creation date is the
+same, and two runs with the same inputs give the same bytes.
+)",
+     {"--project",   "--set",     "--decimal-separator",
+      "--depth",     "--marks",   "--font",
+      "--font-size", "--from",    "--to",
+      "--zones",     "--overlap", "--spacings",
+      "--bounces",   "--level",   "--cap",
+      "--flush",     "--barrier", "--tilt",
+      "--cl",        "-o"},
+     tandem::RunReport},
 };
 
 std::string HelpOf(const Command& command) {
