@@ -1,5 +1,7 @@
 #include "PlanTexts.h"
 
+#include "FormatByPattern.h"
+
 namespace tandem {
 
 std::string_view PlanKindText(PlanKind kind) {
@@ -78,6 +80,34 @@ std::string_view BevelWarningText(BevelWarning warning) {
                    "продольная волна";
     }
     return {};
+}
+
+ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view separator) {
+    const auto number = [&](double v) { return FormatByPattern("#0.###", v, separator); };
+    const auto range = [&](const std::optional<DepthRange>& r) {
+        return r ? number(r->From) + "…" + number(r->To) : std::string("нет");
+    };
+    const auto value = [&](const std::optional<double>& v) {
+        return v ? number(*v) : std::string("нет");
+    };
+    ZoneTable table;
+    table.header = {"Зона",       "Цель, мм",       "L, мм",
+                    "Центр, мм",  "x центра, мм",   "ПЭП2 до плоскости, мм",
+                    "Полоса, мм", "Перекрытие, мм", "Путь, мм",
+                    "Время, мкс", "Признаки"};
+    for (const PlanZone& zone : plan.Zones) {
+        std::string flags;
+        for (const ZoneFlag flag : kZoneFlags) {
+            if (HasFlag(zone, flag))
+                flags += (flags.empty() ? "" : "; ") + std::string(ZoneFlagText(flag));
+        }
+        table.rows.push_back({std::to_string(zone.Number), zone.Target ? range(zone.Target) : "—",
+                              number(zone.Spacing), number(zone.CentreDepth), number(zone.CentreX),
+                              number(zone.SecondToPlane), range(zone.Band),
+                              zone.OverlapNext ? number(*zone.OverlapNext) : "—",
+                              value(zone.SoundPath), value(zone.TransitTime), flags});
+    }
+    return table;
 }
 
 }  // namespace tandem

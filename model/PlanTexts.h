@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Reflector.h"
 #include "ZonePlan.h"
@@ -18,5 +19,15 @@ std::string_view ZoneFlagText(ZoneFlag flag);
 std::string RefusalText(const PlanRefusal& refusal);
 
 std::string_view BevelWarningText(BevelWarning warning);
+
+// The zones as the window and the report show them: Russian captions,
+// numbers in the reader's decimal separator, "нет" for a value that does not
+// exist, "—" where a zone has no target or no zone below, and the flags in
+// words, joined by "; ", in the last cell.
+struct ZoneTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;  // top down
+};
+ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view decimalSeparator);
 
 }  // namespace tandem

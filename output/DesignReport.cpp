@@ -152,35 +152,6 @@ std::vector<ReportLine> PlanLines(const ReportInputs& in, const ZonePlan& plan) 
     return lines.Take();
 }
 
-ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view separator) {
-    ZoneTable table;
-    table.header = {"Зона",       "Цель, мм",       "L, мм",
-                    "Центр, мм",  "x центра, мм",   "ПЭП2 до плоскости, мм",
-                    "Полоса, мм", "Перекрытие, мм", "Путь, мм",
-                    "Время, мкс", "Признаки"};
-    const Lines numbers(separator);
-    const auto range = [&](const std::optional<DepthRange>& r) {
-        return r ? numbers.Range(*r) : std::string("нет");
-    };
-    const auto value = [&](const std::optional<double>& v) {
-        return v ? numbers.Number(*v) : std::string("нет");
-    };
-    for (const PlanZone& zone : plan.Zones) {
-        std::string flags;
-        for (const ZoneFlag flag : kZoneFlags) {
-            if (HasFlag(zone, flag))
-                flags += (flags.empty() ? "" : "; ") + std::string(ZoneFlagText(flag));
-        }
-        table.rows.push_back({std::to_string(zone.Number), zone.Target ? range(zone.Target) : "—",
-                              numbers.Number(zone.Spacing), numbers.Number(zone.CentreDepth),
-                              numbers.Number(zone.CentreX), numbers.Number(zone.SecondToPlane),
-                              range(zone.Band),
-                              zone.OverlapNext ? numbers.Number(*zone.OverlapNext) : "—",
-                              value(zone.SoundPath), value(zone.TransitTime), flags});
-    }
-    return table;
-}
-
 // The pages: blocks of measured height, laid top down.
 
 constexpr double kMmPerInch = 25.4;

@@ -24,6 +24,7 @@
 
 #include "DesignParameters.h"
 #include "DrawSheet.h"
+#include "PlanTexts.h"
 #include "SheetFont.h"
 #include "TandemReport.h"
 #include "ZonePlan.h"
@@ -71,13 +72,6 @@ struct ReportLine {
     std::string text;
     std::string value;
     friend bool operator==(const ReportLine&, const ReportLine&) = default;
-};
-
-// The zone plan's table as the window shows it: Russian column captions,
-// numbers in the decimal separator, ranges "от…до", flags in words.
-struct ZoneTable {
-    std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;  // top down; the last cell holds the flags
 };
 
 // The blocks of lines are laid in two columns, the second starting at the

@@ -57,6 +57,10 @@ class Dialogs {
     // ending, the last folder offered again, and a question before an
     // existing file is replaced.
     virtual std::optional<QString> SaveTableName(QWidget* parent) = 0;
+    // The design report's save dialog: PDF, the name given ".pdf" when it has
+    // no ending, the last folder offered again, and a question before an
+    // existing file is replaced.
+    virtual std::optional<QString> SaveReportName(QWidget* parent) = 0;
     // The print dialog, which chooses the printer (or a PDF file); true to print.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The page and printer setup; its answer is not needed.

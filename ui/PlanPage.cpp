@@ -38,11 +38,6 @@ namespace {
 constexpr int kChartWidth = 300;
 constexpr int kChartHeight = 360;
 
-const QStringList kColumns{"Зона",       "Цель, мм",       "L, мм",
-                           "Центр, мм",  "x центра, мм",   "ПЭП2 до плоскости, мм",
-                           "Полоса, мм", "Перекрытие, мм", "Путь, мм",
-                           "Время, мкс", "Признаки"};
-
 // A number typed with a point or a comma; nothing for anything else.
 std::optional<double> TypedNumber(QString text) {
     text = text.trimmed();
@@ -166,9 +161,12 @@ void PlanPage::BuildInputs() {
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_summary);
-    m_table = new QTableWidget(0, static_cast<int>(kColumns.size()), content);
+    QStringList columns;
+    for (const std::string& caption : ZoneTableOf({}, m_separator).header)
+        columns << QString::fromStdString(caption);
+    m_table = new QTableWidget(0, static_cast<int>(columns.size()), content);
     m_table->setObjectName("PlanTable");
-    m_table->setHorizontalHeaderLabels(kColumns);
+    m_table->setHorizontalHeaderLabels(columns);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setMinimumHeight(160);
@@ -334,37 +332,20 @@ void PlanPage::ShowPlan() {
     }
     m_summary->setText(summary);
 
-    const auto range = [this](const std::optional<DepthRange>& r) {
-        return r ? Number(r->From) + "…" + Number(r->To) : QString("нет");
-    };
-    const auto value = [this](const std::optional<double>& v) {
-        return v ? Number(*v) : QString("нет");
-    };
-    m_table->setRowCount(static_cast<int>(plan.Zones.size()));
-    for (int row = 0; row < static_cast<int>(plan.Zones.size()); ++row) {
-        const PlanZone& zone = plan.Zones[static_cast<std::size_t>(row)];
-        QStringList flags;
-        for (const ZoneFlag flag : kZoneFlags) {
-            if (HasFlag(zone, flag)) flags << QString::fromUtf8(ZoneFlagText(flag).data());
-        }
-        const QStringList cells{QString::number(zone.Number),
-                                zone.Target ? range(zone.Target) : QString("—"),
-                                Number(zone.Spacing),
-                                Number(zone.CentreDepth),
-                                Number(zone.CentreX),
-                                Number(zone.SecondToPlane),
-                                range(zone.Band),
-                                zone.OverlapNext ? Number(*zone.OverlapNext) : QString("—"),
-                                value(zone.SoundPath),
-                                value(zone.TransitTime),
-                                flags.join("; ")};
-        for (int column = 0; column < cells.size(); ++column) {
-            SetCell(m_table, row, column, cells[column], column == cells.size() - 1);
+    const ZoneTable table = ZoneTableOf(plan, m_separator);
+    m_table->setRowCount(static_cast<int>(table.rows.size()));
+    for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+        const auto& cells = table.rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            SetCell(m_table, row, column,
+                    QString::fromStdString(cells[static_cast<std::size_t>(column)]),
+                    column + 1 == static_cast<int>(cells.size()));
         }
     }
     m_table->resizeColumnsToContents();
     QStringList uncovered;
-    for (const DepthRange& gap : plan.Uncovered) uncovered << range(gap);
+    for (const DepthRange& gap : plan.Uncovered)
+        uncovered << Number(gap.From) + "…" + Number(gap.To);
     m_uncovered->setText("Не покрыто: " +
                          (uncovered.isEmpty() ? QString("нет") : uncovered.join("; ") + " мм"));
 }

@@ -231,18 +231,35 @@ std::optional<QString> QtDialogs::ExportDrawingName(QWidget* parent) {
     return name;
 }
 
-std::optional<QString> QtDialogs::SaveTableName(QWidget* parent) {
-    QFileDialog dialog(parent, "Сохранить CSV");
+namespace {
+
+// A save dialog of one kind of file: the name given `suffix` when it has no
+// ending, `lastFolder` offered and then set to the chosen file's.
+std::optional<QString> SaveNameOfKind(QWidget* parent, const QString& title,
+                                      const QStringList& filters, const QString& suffix,
+                                      QString& lastFolder) {
+    QFileDialog dialog(parent, title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({"CSV (*.csv)", "Все файлы (*)"});
-    dialog.setDefaultSuffix("csv");
-    if (!m_lastTableFolder.isEmpty()) dialog.setDirectory(m_lastTableFolder);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    if (!lastFolder.isEmpty()) dialog.setDirectory(lastFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString name = dialog.selectedFiles().front();
-    m_lastTableFolder = QFileInfo(name).absolutePath();
+    lastFolder = QFileInfo(name).absolutePath();
     return name;
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::SaveTableName(QWidget* parent) {
+    return SaveNameOfKind(parent, "Сохранить CSV", {"CSV (*.csv)", "Все файлы (*)"}, "csv",
+                          m_lastTableFolder);
+}
+
+std::optional<QString> QtDialogs::SaveReportName(QWidget* parent) {
+    return SaveNameOfKind(parent, "Отчёт (PDF)", {"PDF (*.pdf)"}, "pdf", m_lastReportFolder);
 }
 
 bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -19,6 +19,7 @@ class QtDialogs final : public Dialogs {
     UnsavedAnswer AskToSaveChanges(QWidget* parent) override;
     std::optional<QString> SavePictureName(QWidget* parent) override;
     std::optional<QString> SaveTableName(QWidget* parent) override;
+    std::optional<QString> SaveReportName(QWidget* parent) override;
     std::optional<QString> ExportDrawingName(QWidget* parent) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void SetUpPrinter(QWidget* parent, QPrinter& printer) override;
@@ -27,6 +28,7 @@ class QtDialogs final : public Dialogs {
     QString m_lastPictureName;
     QString m_lastDrawingFolder;
     QString m_lastTableFolder;
+    QString m_lastReportFolder;
 };
 
 }  // namespace tandem

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "DesignReport.h"
 #include "Dialogs.h"
 #include "FileError.h"
 #include "PaintBox.h"
@@ -72,6 +73,21 @@ void SheetCommands::ExportDrawing() {
     if (!format)
         throw FileError("Cannot create file " + name + ": a drawing is a .pdf or .svg file");
     WriteVectorSheet(name, *format, m_source, sheet, m_sheet.DecimalSeparator());
+}
+
+void SheetCommands::SaveReport(const PlanInputs& plan, std::optional<double> targetDepth) {
+    const auto chosen = m_dialogs.SaveReportName(&m_window);
+    if (!chosen) return;
+    ReportInputs inputs;
+    inputs.design = m_source.ReadDesign();
+    inputs.plan = plan;
+    inputs.targetDepth = targetDepth;
+    inputs.font = m_sheet.Font();
+    inputs.layers = m_sheet.Layers();
+    inputs.decimalSeparator = m_sheet.DecimalSeparator();
+    inputs.time = ReportTimeNow();
+    inputs.version = TANDEM_VERSION;
+    WriteDesignReport(chosen->toStdString(), inputs);
 }
 
 }  // namespace tandem

@@ -3,9 +3,13 @@
 // printer setup dialogs, and the printer made when first needed), a picture
 // on the clipboard or in a BMP file, each from the pixels the drawing area
 // shows, and a PDF or SVG drawing drawn anew at the area's width, true to
-// scale, tall enough for every legend row.
+// scale, tall enough for every legend row; and the design report, the PDF
+// with which a design is filed.
 
 #include <memory>
+#include <optional>
+
+#include "ZonePlan.h"
 
 class QPrinter;
 class QWidget;
@@ -26,6 +30,9 @@ class SheetCommands final {
     void CopyToClipboard();
     void SavePicture();
     void ExportDrawing();
+    // The report of the design with its zone plan and the results' target
+    // depth, into a PDF file the user names.
+    void SaveReport(const PlanInputs& plan, std::optional<double> targetDepth);
 
   private:
     QPrinter& Printer();

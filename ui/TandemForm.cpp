@@ -24,6 +24,7 @@
 #include "ErrorBox.h"
 #include "FileNames.h"
 #include "PaintBox.h"
+#include "PlanPage.h"
 #include "ProjectCommands.h"
 #include "ResultsPanel.h"
 #include "SettingsFile.h"
@@ -169,6 +170,9 @@ void TTandemForm::Run(MenuCommand command, bool on) {
                 break;
             case MenuCommand::ExportDrawing:
                 m_sheet->ExportDrawing();
+                break;
+            case MenuCommand::SaveReport:
+                m_sheet->SaveReport(m_results->Plan()->Inputs(), m_results->TargetDepth());
                 break;
         }
     });

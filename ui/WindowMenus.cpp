@@ -55,6 +55,7 @@ constexpr ItemRow kItems[] = {
      MenuCommand::ShowResults},
     {Menu::Results, ItemKind::Switch, "MarkCrossings", "Отмечать пересечения лучей на схеме",
      MenuCommand::MarkCrossings},
+    {Menu::Results, ItemKind::Command, "SaveReport", "Отчёт (PDF)...", MenuCommand::SaveReport},
 
     {Menu::Help, ItemKind::Command, "About", "О программе", MenuCommand::About},
 

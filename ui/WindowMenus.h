@@ -32,9 +32,10 @@ enum class MenuCommand {
     CopyPicture,
     SavePicture,
     ExportDrawing,
+    SaveReport,
 };
 
-inline constexpr std::size_t kMenuCommandCount = 12;
+inline constexpr std::size_t kMenuCommandCount = 13;
 
 class WindowMenus final : public QObject {
     Q_OBJECT

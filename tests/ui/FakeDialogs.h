@@ -25,6 +25,7 @@ class FakeDialogs final : public Dialogs {
     int pictureDialogs = 0;
     std::optional<QString> drawingName;  // what the drawing export dialog answers
     std::optional<QString> tableName;    // what the CSV save dialog answers
+    std::optional<QString> reportName;   // what the report's save dialog answers
     // The print dialog: prepares the printer and answers; Cancel when empty.
     std::function<bool(QPrinter&)> printScript;
     int setUpDialogs = 0;
@@ -63,6 +64,7 @@ class FakeDialogs final : public Dialogs {
     }
     std::optional<QString> ExportDrawingName(QWidget*) override { return drawingName; }
     std::optional<QString> SaveTableName(QWidget*) override { return tableName; }
+    std::optional<QString> SaveReportName(QWidget*) override { return reportName; }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         return printScript ? printScript(printer) : false;
     }

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdio>
 
 #include "FakeDialogs.h"
 #include "PlanPage.h"
@@ -146,6 +147,30 @@ TEST_F(PlanPageTest, TheTableGoesToTheClipboardAndToACsvFile) {
     page->SaveCsv();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("/nonexistent-dir/plan.csv"));
+}
+
+// "Отчёт (PDF)..." files the design with the plan the page shows.
+TEST_F(PlanPageTest, TheReportTakesThePlanOfThePage) {
+    page->findChild<QSpinBox*>("PlanZonesEdit")->setValue(4);
+    const TempDir dir;
+    const std::string path = dir / "report.pdf";
+    dialogs.reportName = QString::fromStdString(path);
+    form.findChild<QAction*>("SaveReport")->trigger();
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    std::string text;
+    if (FILE* pipe = ::popen(("pdftotext '" + path + "' -").c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    for (const char* spacing : {"105.773", "75.552", "45.331", "15.11"})
+        EXPECT_NE(text.find(spacing), std::string::npos) << spacing;
+
+    dialogs.reportName = "/nonexistent-dir/report.pdf";
+    form.findChild<QAction*>("SaveReport")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("/nonexistent-dir/report.pdf"));
 }
 
 }  // namespace
