@@ -31,11 +31,57 @@ bool SpeedsMakeThirdCritical(double shearSpeed, double longitudinalSpeed) {
            shearSpeed < longitudinalSpeed;
 }
 
+// Outside its main lobe a factor is at most sinc's first side lobe, so a
+// level above that is reached, if at all, only where both factors are in
+// their main lobes. There the logarithm of each factor is concave in the ray
+// angle for lobes narrower than this, so their product has one top, found
+// by golden-section steps. Nothing when the shortcut does not hold.
+constexpr double kSideLobePeak = 0.2173;  // |sinc| at x = 4.4934
+constexpr double kWidestLobe = 0.5;       // lambda / D, a lobe of 30 degrees either way
+constexpr int kGoldenSteps = 40;          // narrows the lobe to a few nanoradians
+
+std::optional<double> MainLobesTop(const ReflectorPair& pair, double floor) {
+    if (!(floor > kSideLobePeak)) return std::nullopt;
+    const double reach1 = pair.Wavelength / std::fabs(pair.Size1);
+    const double reach2 = pair.Wavelength / std::fabs(pair.Size2);
+    if (!(reach1 < kWidestLobe && reach2 < kWidestLobe)) return std::nullopt;
+    const auto rays = RayAngles(pair);
+    if (!rays) return 0.0;
+    const double half1 = std::asin(reach1);
+    const double half2 = std::asin(reach2);
+    // theta2 = theta1 - 2 tilt lies in its lobe around beta2.
+    double lo = std::max({rays->From, pair.Beta1 - half1, pair.Beta2 + 2 * pair.Tilt - half2});
+    double hi = std::min({rays->To, pair.Beta1 + half1, pair.Beta2 + 2 * pair.Tilt + half2});
+    if (!(lo < hi)) return 0.0;
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double a = hi - golden * (hi - lo);
+    double b = lo + golden * (hi - lo);
+    double fa = PairAmplitude(pair, a);
+    double fb = PairAmplitude(pair, b);
+    for (int i = 0; i < kGoldenSteps; ++i) {
+        if (fa < fb) {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + golden * (hi - lo);
+            fb = PairAmplitude(pair, b);
+        } else {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - golden * (hi - lo);
+            fa = PairAmplitude(pair, a);
+        }
+    }
+    return std::max({fa, fb, PairAmplitude(pair, lo), PairAmplitude(pair, hi)});
+}
+
 // Whether the pair sees a face of `tilt` (radians) at the level: its
 // strongest pair of rays comes back at or above it, which is when the
 // admissible angles are not empty, without working out their ends.
 bool Seen(ReflectorPair pair, double tilt, double floor) {
     pair.Tilt = tilt;
+    if (const auto top = MainLobesTop(pair, floor)) return *top >= floor;
     const auto strongest = StrongestAngle(pair);
     return strongest && PairAmplitude(pair, *strongest) >= floor;
 }
