@@ -3,7 +3,6 @@
 // meet.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QString>
@@ -70,12 +69,6 @@ void PrintMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Every image of a megabyte or more comes fresh from mmap, whichever
-    // benchmarks ran before: left to itself, malloc moves its threshold up
-    // after the first such image is freed and serves the next from the heap,
-    // at an address that depends on what ran before, and the fill's time
-    // moved by a quarter with it.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(PrintMessage);

@@ -6,9 +6,12 @@
 // operation written at once, and the default sheet once through QPainter.
 
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
 #include <QImage>
 #include <QPainter>
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "DesignTexts.h"
@@ -22,10 +25,30 @@ namespace {
 constexpr int kWidth = 972;
 constexpr int kHeight = 363;
 
-// Every benchmark draws on an image made the same way, so that the floor
-// and the redraws meet the same memory.
+// Pages of memory straight from the system, for one image.
+struct Pages {
+    void* start;
+    std::size_t bytes;
+};
+
+// Every benchmark's image is made the same way, on pages of its own from
+// the system, so that the floor and the redraws meet the same memory
+// whichever benchmarks ran before. From malloc a large image lands where
+// earlier benchmarks left room, and the fill's time moved by a quarter with
+// where it landed.
 QImage SheetImage(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+    const qsizetype stride = qsizetype{width} * qsizetype{sizeof(QRgb)};
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) throw std::bad_alloc();
+    QImage image(
+        static_cast<uchar*>(start), width, height, stride, QImage::Format_RGB32,
+        [](void* info) {
+            const auto* pages = static_cast<Pages*>(info);
+            munmap(pages->start, pages->bytes);
+            delete pages;
+        },
+        new Pages{start, bytes});
     image.fill(Qt::white);
     return image;
 }
