@@ -430,16 +430,16 @@ void GlyphText::Draw(const Layout& layout, QImage& target, const QRect& clip, in
             const int64_t left = place.pixel + glyph.left;
             const int64_t top = int64_t{place.y} + glyph.top;
             const int64_t fromX = std::max<int64_t>(0, clipLeft - left);
-            const qsizetype alphaStride = glyph.coverage.bytesPerLine();
-            const uchar* const alphaBits =
-                glyph.coverage.constBits() + glyph.y * alphaStride + glyph.x;
             const int64_t toX = std::min<int64_t>(glyph.width, clipRight - left);
             const int64_t rows = std::min<int64_t>(glyph.height, clipBottom - top);
             if (fromX >= toX) continue;
+            const qsizetype alphaStride = glyph.coverage.bytesPerLine();
+            const uchar* const alphaBits =
+                glyph.coverage.constBits() + glyph.y * alphaStride + glyph.x + fromX;
             for (int64_t row = std::max<int64_t>(0, clipTop - top); row < rows; ++row) {
-                const uchar* alpha = alphaBits + row * alphaStride;
-                auto* pixels = reinterpret_cast<QRgb*>(bits + (top + row) * stride) + left;
-                BlendRow(pixels + fromX, alpha + fromX, static_cast<int>(toX - fromX), ink);
+                auto* pixels =
+                    reinterpret_cast<QRgb*>(bits + (top + row) * stride) + (left + fromX);
+                BlendRow(pixels, alphaBits + row * alphaStride, static_cast<int>(toX - fromX), ink);
             }
         }
     }
