@@ -167,8 +167,9 @@ void GlyphText::SetFont(const QFont& font) {
 
 GlyphText::Layout GlyphText::Lay(const QString& text) const {
     // A text the face holds every character of is set glyph after glyph,
-    // kerned; anything else takes the full text layout. Both give the
-    // advances QPainter's layout gives.
+    // kerned; anything else takes the full text layout. At the sizes whose
+    // glyphs QPainter keeps rasterized, both give the advances its own
+    // layout gives.
     if (m_raw.isValid()) {
         QList<quint32> indexes = m_raw.glyphIndexesForString(text);
         if (!indexes.contains(0u)) {
