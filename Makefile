@@ -80,10 +80,18 @@ test: build build-asan
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Each benchmark runs 15 times, the runs of all of them in random order, so
+# that a busy moment of a shared machine falls on any of them alike; the table
+# at the end gives each median against the fill of the same run, and whether
+# its goal holds. The README's table is one such run's.
+BENCH_REPETITIONS ?= 15
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target tandem-bench
-	QT_QPA_PLATFORM=offscreen build-bench/tandem-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	QT_QPA_PLATFORM=offscreen build-bench/tandem-bench \
+	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_enable_random_interleaving=true \
+	  --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true
 
 # build-package/tandem_VERSION_ARCH.deb, for apt install. The package holds
 # the two programs only, so CPack's install builds nothing else first.

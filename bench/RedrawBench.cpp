@@ -1,28 +1,67 @@
 // How long one redraw of the sheet takes on the raster surface, against the
 // floor of filling the image. Every keystroke pays for one: with the text
 // cells warm from the redraw before, and once cold (the first paint, and
-// after a change of font); and so does an open zone plan.
+// after a change of font). Larger areas are drawn as the window draws them
+// (background and grid in one pass where that is the faster) and with every
+// operation written at once, and the default sheet once through QPainter.
 
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
-#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstddef>
+#include <new>
+#include <string>
 
 #include "DesignTexts.h"
 #include "DrawSheet.h"
-#include "FontSubstitutes.h"
 #include "RasterSurface.h"
-#include "ZonePlan.h"
+#include "VectorSurface.h"
 
 namespace tandem {
 namespace {
 
-void BM_FillOnly(benchmark::State& state) {
-    QImage image(972, 363, QImage::Format_RGB32);
+constexpr int kWidth = 972;
+constexpr int kHeight = 363;
+
+// Pages of memory straight from the system, for one image.
+struct Pages {
+    void* start;
+    std::size_t bytes;
+};
+
+// Every benchmark's image is made the same way, on pages of its own from
+// the system, so that the floor and the redraws meet the same memory
+// whichever benchmarks ran before. From malloc a large image lands where
+// earlier benchmarks left room, and the fill's time moved by a quarter with
+// where it landed.
+QImage SheetImage(int width, int height) {
+    const qsizetype stride = qsizetype{width} * qsizetype{sizeof(QRgb)};
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) throw std::bad_alloc();
+    QImage image(
+        static_cast<uchar*>(start), width, height, stride, QImage::Format_RGB32,
+        [](void* info) {
+            const auto* pages = static_cast<Pages*>(info);
+            munmap(pages->start, pages->bytes);
+            delete pages;
+        },
+        new Pages{start, bytes});
+    image.fill(Qt::white);
+    return image;
+}
+
+void Fill(benchmark::State& state, int width, int height) {
+    QImage image = SheetImage(width, height);
     for (auto _ : state) {
         image.fill(Qt::white);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+void BM_FillOnly(benchmark::State& state) { Fill(state, kWidth, kHeight); }
 BENCHMARK(BM_FillOnly);
 
 SheetFont FontOf(int points) {
@@ -32,30 +71,42 @@ SheetFont FontOf(int points) {
     return font;
 }
 
-// One redraw as the window makes it.
-void Draw(RasterSurface& surface, DesignTexts& design) {
-    const RasterSurface::Batch batch(surface);
-    DrawSheet(surface, design, {}, ".");
+// How the operations reach the image: as the window draws (a batch) or
+// each written at once.
+enum class Writing { Batched, Apart };
+
+void Draw(RasterSurface& surface, DesignTexts& design, Writing writing) {
+    switch (writing) {
+        case Writing::Batched: {
+            const RasterSurface::Batch batch(surface);
+            DrawSheet(surface, design, {}, ".");
+            break;
+        }
+        case Writing::Apart:
+            DrawSheet(surface, design, {}, ".");
+            break;
+    }
 }
 
 // The window keeps its surface from one redraw to the next; so does this.
-void Redraw(benchmark::State& state, DesignTexts& design, const SheetFont& font = {}) {
-    QImage image(972, 363, QImage::Format_RGB32);
+void Redraw(benchmark::State& state, DesignTexts& design, const SheetFont& font = {},
+            int width = kWidth, int height = kHeight, Writing writing = Writing::Batched) {
+    QImage image = SheetImage(width, height);
     RasterSurface surface(image);
     surface.SetFont(font);
     for (auto _ : state) {
-        Draw(surface, design);
+        Draw(surface, design, writing);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
 // Each redraw on a surface of its own: every text rendered afresh.
 void ColdRedraw(benchmark::State& state, DesignTexts& design, const SheetFont& font = {}) {
-    QImage image(972, 363, QImage::Format_RGB32);
+    QImage image = SheetImage(kWidth, kHeight);
     for (auto _ : state) {
         RasterSurface surface(image);
         surface.SetFont(font);
-        Draw(surface, design);
+        Draw(surface, design, Writing::Batched);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -71,6 +122,27 @@ void BM_RedrawDefaultCold(benchmark::State& state) {
     ColdRedraw(state, design);
 }
 BENCHMARK(BM_RedrawDefaultCold);
+
+void BM_RedrawDefaultApart(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, {}, kWidth, kHeight, Writing::Apart);
+}
+BENCHMARK(BM_RedrawDefaultApart);
+
+// A key typed into a field: the legend's texts of both values are kept.
+void BM_RedrawEachKey(benchmark::State& state) {
+    DesignTexts design;
+    QImage image = SheetImage(kWidth, kHeight);
+    RasterSurface surface(image);
+    bool other = false;
+    for (auto _ : state) {
+        design.Type(NumericField::L, other ? "9" : "8");
+        other = !other;
+        Draw(surface, design, Writing::Batched);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RedrawEachKey);
 
 void BM_RedrawDensest(benchmark::State& state) {
     DesignTexts design;
@@ -121,29 +193,55 @@ void BM_RedrawLongDesignation(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawLongDesignation);
 
-// The automatic plan of a 60 mm plate, worked out again on every change while
-// its page is open: it must cost no more than ten fills.
-void BM_AutomaticPlan(benchmark::State& state) {
-    DesignParameters design;
-    design.DHeight = 60;
-    design.Angle1 = 36;
-    design.Angle2 = 36;
-    PlanInputs inputs;
-    inputs.Kind = PlanKind::Automatic;
-    inputs.Overlap = 2;
-    for (auto _ : state) benchmark::DoNotOptimize(ComputeZonePlan(design, inputs));
+// The same sheet through QPainter, by the vector surface on the image.
+void BM_RedrawQPainter(benchmark::State& state) {
+    DesignTexts design;
+    QImage image = SheetImage(kWidth, kHeight);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        VectorSurface surface(painter, kWidth, kHeight, TextCharacters::Any);
+        DrawSheet(surface, design, {}, ".");
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
-BENCHMARK(BM_AutomaticPlan);
+BENCHMARK(BM_RedrawQPainter);
+
+// Four and eight times the default area each way.
+constexpr int kLargeWidth = 4 * kWidth;
+constexpr int kLargeHeight = 4 * kHeight;
+constexpr int kHugeWidth = 8 * kWidth;
+constexpr int kHugeHeight = 8 * kHeight;
+
+void BM_FillLarge(benchmark::State& state) { Fill(state, kLargeWidth, kLargeHeight); }
+BENCHMARK(BM_FillLarge);
+
+void BM_RedrawLarge(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, {}, kLargeWidth, kLargeHeight);
+}
+BENCHMARK(BM_RedrawLarge);
+
+void BM_RedrawLargeApart(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, {}, kLargeWidth, kLargeHeight, Writing::Apart);
+}
+BENCHMARK(BM_RedrawLargeApart);
+
+void BM_FillHuge(benchmark::State& state) { Fill(state, kHugeWidth, kHugeHeight); }
+BENCHMARK(BM_FillHuge);
+
+void BM_RedrawHuge(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, {}, kHugeWidth, kHugeHeight);
+}
+BENCHMARK(BM_RedrawHuge);
+
+void BM_RedrawHugeApart(benchmark::State& state) {
+    DesignTexts design;
+    Redraw(state, design, {}, kHugeWidth, kHugeHeight, Writing::Apart);
+}
+BENCHMARK(BM_RedrawHugeApart);
 
 }  // namespace
 }  // namespace tandem
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    tandem::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

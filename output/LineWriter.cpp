@@ -60,21 +60,26 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
         return;
     }
 
+    if (pattern.empty()) {
+        steps.ForEach([&](int64_t x, int64_t y) { pixel(x, y) = on; });
+        return;
+    }
     const QRgb off = ToQRgb(gap);
     uint64_t period = 0;
     for (const int run : pattern) period += static_cast<uint64_t>(run);
-    // The pattern's phase counts from the line's start, clipped or not.
-    uint64_t phase = period == 0 ? 0 : steps.FirstStep() % period;
+    // The pattern's phase counts from the line's start, clipped or not: the
+    // run the first pixel inside falls in, and what is left of it.
+    uint64_t into = steps.FirstStep() % period;
+    std::size_t run = 0;
+    while (into >= static_cast<uint64_t>(pattern[run]))
+        into -= static_cast<uint64_t>(pattern[run++]);
+    uint64_t left = static_cast<uint64_t>(pattern[run]) - into;
     steps.ForEach([&](int64_t x, int64_t y) {
-        QRgb color = on;
-        if (period != 0) {
-            uint64_t left = phase;
-            std::size_t run = 0;
-            while (left >= static_cast<uint64_t>(pattern[run])) left -= pattern[run++];
-            color = run % 2 == 0 ? on : off;
-            if (++phase == period) phase = 0;
+        pixel(x, y) = run % 2 == 0 ? on : off;
+        if (--left == 0) {
+            run = run + 1 == pattern.size() ? 0 : run + 1;
+            left = static_cast<uint64_t>(pattern[run]);
         }
-        pixel(x, y) = color;
     });
 }
 

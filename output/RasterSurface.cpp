@@ -24,8 +24,17 @@ namespace {
 constexpr std::size_t kMaxTextCells = 2000;
 // Cells held at once: their pixels and names, a few MB.
 constexpr std::size_t kMaxCachedBytes = std::size_t{4} << 20;
-// A text showing more than this many pixels is not kept as a cell.
-constexpr int64_t kMaxCellPixels = 16384;
+// A batch writes its background and grid in one pass over the rows, each
+// row a copy of the band's first, where that is the faster: measured on
+// areas of up to 7776 x 2904, up to some ten million pixels, and beyond that
+// where the vertical lines stand closer than 64 pixels on average. A large
+// area crossed by few lines is filled and then crossed line by line: the
+// copy costs more than the lines.
+constexpr int64_t kOnePassPixels = 10'000'000;
+constexpr int64_t kOnePassColumnWidth = 64;
+// A text showing more than this many pixels is large: it is kept once a
+// later redraw shows it again.
+constexpr int64_t kLargeTextPixels = 16384;
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -41,11 +50,18 @@ struct RasterSurface::Impl {
         int ascent;
         int height;
     };
-    // A text's rendered part: `part` of its cell, relative to its top-left.
-    struct TextCell {
-        GlyphText::Layout layout;
+    // A rendered part of a text: `part` of its cell, relative to its
+    // top-left corner. A text shown in two places, cut differently by the
+    // clip, has a piece for each.
+    struct Piece {
         Rect part;
         QImage image;
+        uint64_t drawn;  // in which redraw it was last drawn
+    };
+    struct TextCell {
+        GlyphText::Layout layout;
+        std::vector<Piece> pieces;
+        uint64_t drawn = 0;
     };
 
     struct Column {
@@ -57,7 +73,12 @@ struct RasterSurface::Impl {
 
     explicit Impl(QImage& image) : m_image(image) { ResetClip(); }
 
+    static std::size_t LayoutBytes(const std::string& key, const GlyphText::Layout& layout);
+    static std::size_t PieceBytes(const Piece& piece);
     static std::size_t BytesOf(const std::pair<const std::string, TextCell>& cell);
+    // Whether `bytes` more fit under the bound, once the pieces and cells no
+    // recent redraw drew have gone (but the cell `keep`).
+    bool RoomFor(std::size_t bytes, const TextCell* keep);
     void ResetClip();
     void SetFont(const SheetFont& font);
     Rect PaintBox() const;  // the clip rectangle within the image
@@ -68,6 +89,9 @@ struct RasterSurface::Impl {
     void Fill(const Rect& r, QRgb color);  // `r` within the image
     void FillRect(const Rect& rect);
     void LineTo(int64_t x, int64_t y);
+    // From the pen's place to (x, y), leaving it where it was.
+    void AxisLineTo(int64_t x, int64_t y);
+    void SteppedLineTo(int64_t x, int64_t y);
     void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     void TextOut(int64_t x, int64_t y, std::string_view utf8);
 
@@ -82,6 +106,10 @@ struct RasterSurface::Impl {
     GlyphText m_glyphs;
     std::unordered_map<std::string, TextCell> m_textCells;
     std::size_t m_cachedBytes = 0;
+    // Each outermost batch is a redraw; cells drawn in none of the last two
+    // are the first to go.
+    uint64_t m_redraw = 0;
+    uint64_t m_sweptIn = UINT64_MAX;  // the redraw the cells were last swept in
     int m_batches = 0;
     std::optional<std::pair<Rect, QRgb>> m_heldFill;
     std::vector<Column> m_heldColumns;
@@ -89,15 +117,50 @@ struct RasterSurface::Impl {
     qsizetype m_stride = 0;
 };
 
-// What a cell costs: its pixels, its name, its glyphs' places and its record.
-std::size_t RasterSurface::Impl::BytesOf(const std::pair<const std::string, TextCell>& cell) {
+// What a cell costs: its name, its glyphs' places and its record, and its
+// pieces' pixels and records.
+std::size_t RasterSurface::Impl::LayoutBytes(const std::string& key,
+                                             const GlyphText::Layout& layout) {
     std::size_t glyphs = 0;
-    for (const QGlyphRun& run : cell.second.layout.runs) {
+    for (const QGlyphRun& run : layout.runs) {
         glyphs += static_cast<std::size_t>(run.glyphIndexes().size()) *
                   (sizeof(quint32) + sizeof(QPointF));
     }
-    return static_cast<std::size_t>(cell.second.image.sizeInBytes()) + cell.first.size() + glyphs +
-           sizeof(TextCell);
+    return key.size() + glyphs + sizeof(TextCell);
+}
+
+std::size_t RasterSurface::Impl::PieceBytes(const Piece& piece) {
+    return static_cast<std::size_t>(piece.image.sizeInBytes()) + sizeof(Piece);
+}
+
+std::size_t RasterSurface::Impl::BytesOf(const std::pair<const std::string, TextCell>& cell) {
+    std::size_t bytes = LayoutBytes(cell.first, cell.second.layout);
+    for (const Piece& piece : cell.second.pieces) bytes += PieceBytes(piece);
+    return bytes;
+}
+
+bool RasterSurface::Impl::RoomFor(std::size_t bytes, const TextCell* keep) {
+    if (m_cachedBytes + bytes <= kMaxCachedBytes) return true;
+    // Once a redraw: what is kept then stays for the rest of it.
+    if (m_sweptIn != m_redraw) {
+        m_sweptIn = m_redraw;
+        const auto stale = [&](uint64_t drawn) { return drawn + 1 < m_redraw; };
+        for (auto it = m_textCells.begin(); it != m_textCells.end();) {
+            TextCell& cell = it->second;
+            if (&cell != keep && stale(cell.drawn)) {
+                m_cachedBytes -= BytesOf(*it);
+                it = m_textCells.erase(it);
+                continue;
+            }
+            std::erase_if(cell.pieces, [&](const Piece& piece) {
+                if (!stale(piece.drawn)) return false;
+                m_cachedBytes -= PieceBytes(piece);
+                return true;
+            });
+            ++it;
+        }
+    }
+    return m_cachedBytes + bytes <= kMaxCachedBytes;
 }
 
 void RasterSurface::Impl::ResetClip() { m_clip = {0, 0, m_image.width(), m_image.height()}; }
@@ -132,6 +195,53 @@ void RasterSurface::Impl::Fill(const Rect& r, QRgb color) {
 }
 
 void RasterSurface::Impl::LineTo(int64_t x, int64_t y) {
+    // A solid line along an axis, of which the grid is made, steps through
+    // every pixel between its ends: no stepping needs working out.
+    if (m_pen.style == PenStyle::Solid && (x == m_x) != (y == m_y)) {
+        AxisLineTo(x, y);
+    } else {
+        SteppedLineTo(x, y);
+    }
+    m_x = x;
+    m_y = y;
+}
+
+void RasterSurface::Impl::AxisLineTo(int64_t x, int64_t y) {
+    const Rect box = PaintBox();
+    const bool vertical = x == m_x;
+    const int64_t from = vertical ? m_y : m_x;
+    const int64_t to = vertical ? y : x;
+    const int64_t across = vertical ? x : y;
+    // The pixels from the start up to the end, which is left out; neither
+    // step overflows, the end lying beyond the start.
+    int64_t first = to > from ? from : to + 1;
+    int64_t last = to > from ? to - 1 : from;
+    if (vertical) {
+        if (across < box.left || across >= box.right) return;
+        first = std::max(first, box.top);
+        last = std::min(last, box.bottom - 1);
+    } else {
+        if (across < box.top || across >= box.bottom) return;
+        first = std::max(first, box.left);
+        last = std::min(last, box.right - 1);
+    }
+    if (first > last) return;
+    const QRgb color = ToQRgb(m_pen.color);
+    if (vertical && m_batches > 0) {
+        m_heldColumns.push_back({across, first, last, color});
+        return;
+    }
+    Flush();
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
+    if (vertical) {
+        for (int64_t row = first; row <= last; ++row) Row(row)[across] = color;
+    } else {
+        std::fill(Row(across) + first, Row(across) + last + 1, color);
+    }
+}
+
+void RasterSurface::Impl::SteppedLineTo(int64_t x, int64_t y) {
     const LineSteps steps(m_x, m_y, x, y, PaintBox());
     const uint64_t last = steps.Empty() ? 0 : steps.Count() - 1;
     if (m_batches > 0 && m_pen.style == PenStyle::Solid && !steps.Empty() &&
@@ -142,14 +252,27 @@ void RasterSurface::Impl::LineTo(int64_t x, int64_t y) {
         Flush();
         LineWriter(m_image, PaintBox()).Draw(steps, m_pen, m_brush);
     }
-    m_x = x;
-    m_y = y;
 }
 
 void RasterSurface::Impl::Flush() {
     if (!m_heldFill && m_heldColumns.empty()) return;
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
+    if (m_heldFill) {
+        const Rect& r = m_heldFill->first;
+        if (r.Width() * r.Height() > kOnePassPixels &&
+            static_cast<int64_t>(m_heldColumns.size()) * kOnePassColumnWidth < r.Width()) {
+            Fill(r, m_heldFill->second);
+            for (const Column& column : m_heldColumns) {
+                for (int64_t y = column.top; y <= column.bottom; ++y) {
+                    Row(y)[column.x] = column.color;
+                }
+            }
+            m_heldFill.reset();
+            m_heldColumns.clear();
+            return;
+        }
+    }
     // The rows split into bands in which the same lines cross; each band's
     // first row is drawn (the fill, then each line in the order it was
     // drawn) and the rest of the band copies what the fill covers of it.
@@ -251,69 +374,82 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     if (visible.Empty()) return;
     const Rect part{visible.left - x, visible.top - y, visible.right - x, visible.bottom - y};
     if (found == m_textCells.end()) {
-        if (m_textCells.size() >= kMaxTextCells) {
+        if (m_textCells.size() >= kMaxTextCells || !RoomFor(LayoutBytes(key, layout), nullptr)) {
             m_textCells.clear();
             m_cachedBytes = 0;
         }
-        found = m_textCells.emplace(std::move(key), TextCell{std::move(layout), {}, {}}).first;
+        found = m_textCells.emplace(std::move(key), TextCell{std::move(layout), {}, 0}).first;
         m_cachedBytes += BytesOf(*found);
     }
     TextCell& cell = found->second;
+    cell.drawn = m_redraw;
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
+    const auto show = [&](const QImage& image) {
+        const std::size_t bytes = static_cast<std::size_t>(part.Width()) * sizeof(QRgb);
+        for (int row = 0; row < image.height(); ++row) {
+            std::memcpy(Row(visible.top + row) + visible.left, image.constScanLine(row), bytes);
+        }
+    };
+    const auto pieceOf = [&] {
+        return std::find_if(cell.pieces.begin(), cell.pieces.end(),
+                            [&](const Piece& piece) { return piece.part == part; });
+    };
+    auto kept = pieceOf();
+    if (kept != cell.pieces.end() && !kept->image.isNull()) {
+        kept->drawn = m_redraw;
+        show(kept->image);
+        return;
+    }
+    const bool shownBefore = kept != cell.pieces.end() && kept->drawn != m_redraw;
+    if (kept != cell.pieces.end()) kept->drawn = m_redraw;
     const QColor ink = ToQColor(ColorOfColorValue(m_font.color));
     const bool decorated = m_font.underline || m_font.strikeOut;
-    if (!decorated && part.Width() * part.Height() > kMaxCellPixels) {
-        // A large text goes straight onto the image: its glyphs are kept,
-        // and copying a cell would cost as much as laying them again.
-        cell.image = QImage();
+    // A piece is kept while it fits under the bound beside the others; one
+    // that does not goes straight onto the image, glyph by glyph. A large
+    // text is kept once a later redraw shows it again, so that a first paint
+    // (after a change of font, say) costs no more than drawing it.
+    const bool large = part.Width() * part.Height() > kLargeTextPixels;
+    const std::size_t bytes =
+        static_cast<std::size_t>(part.Width() * part.Height()) * sizeof(QRgb) + sizeof(Piece);
+    const bool room = (shownBefore || !large || decorated) && RoomFor(bytes, &cell);
+    kept = pieceOf();  // the stale pieces may have gone
+    if (!room && !decorated) {
         Fill(visible, ToQRgb(m_brush));
         m_glyphs.Draw(cell.layout, m_image,
                       QRect(static_cast<int>(visible.left), static_cast<int>(visible.top),
                             static_cast<int>(visible.Width()), static_cast<int>(visible.Height())),
                       static_cast<int>(x), static_cast<int>(y), ink.rgb());
+        if (kept == cell.pieces.end() && large) {
+            cell.pieces.push_back({part, {}, m_redraw});
+            m_cachedBytes += PieceBytes(cell.pieces.back());
+        }
         return;
     }
-    if (cell.image.isNull() || cell.part != part) {
-        m_cachedBytes -= static_cast<std::size_t>(cell.image.sizeInBytes());
-        cell.image = QImage(static_cast<int>(part.Width()), static_cast<int>(part.Height()),
-                            QImage::Format_RGB32);
-        cell.image.fill(ToQColor(m_brush));
-        cell.part = part;
-        m_cachedBytes += static_cast<std::size_t>(cell.image.sizeInBytes());
-        // The text's top-left corner in the cell.
-        const int originX = static_cast<int>(-part.left);
-        const int originY = static_cast<int>(-part.top);
-        if (decorated) {
-            // The decorations are the painter's to draw.
-            QPainter painter(&cell.image);
-            painter.setFont(metrics.font);
-            painter.setPen(ink);
-            painter.drawText(QPointF(originX, originY + metrics.ascent),
-                             QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-        } else {
-            m_glyphs.Draw(cell.layout, cell.image, cell.image.rect(), originX, originY, ink.rgb());
-        }
+    QImage image(static_cast<int>(part.Width()), static_cast<int>(part.Height()),
+                 QImage::Format_RGB32);
+    image.fill(ToQColor(m_brush));
+    // The text's top-left corner in the piece.
+    const int originX = static_cast<int>(-part.left);
+    const int originY = static_cast<int>(-part.top);
+    if (decorated) {
+        // The decorations are the painter's to draw.
+        QPainter painter(&image);
+        painter.setFont(metrics.font);
+        painter.setPen(ink);
+        painter.drawText(QPointF(originX, originY + metrics.ascent),
+                         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    } else {
+        m_glyphs.Draw(cell.layout, image, image.rect(), originX, originY, ink.rgb());
     }
-    m_bits = m_image.bits();
-    m_stride = m_image.bytesPerLine();
-    const std::size_t bytes = static_cast<std::size_t>(part.Width()) * sizeof(QRgb);
-    for (int row = 0; row < cell.image.height(); ++row) {
-        std::memcpy(Row(visible.top + row) + visible.left, cell.image.constScanLine(row), bytes);
-    }
-    // Over the bound the other cells go, and a cell larger than the bound
-    // by itself is not kept either.
-    if (m_cachedBytes > kMaxCachedBytes) {
-        for (auto it = m_textCells.begin(); it != m_textCells.end();) {
-            if (it == found) {
-                ++it;
-                continue;
-            }
-            m_cachedBytes -= BytesOf(*it);
-            it = m_textCells.erase(it);
-        }
-        if (m_cachedBytes > kMaxCachedBytes) {
-            m_textCells.clear();
-            m_cachedBytes = 0;
-        }
+    show(image);
+    if (!room) return;
+    if (kept == cell.pieces.end()) {
+        cell.pieces.push_back({part, std::move(image), m_redraw});
+        m_cachedBytes += PieceBytes(cell.pieces.back());
+    } else {
+        kept->image = std::move(image);
+        m_cachedBytes += static_cast<std::size_t>(kept->image.sizeInBytes());
     }
 }
 
@@ -321,7 +457,9 @@ RasterSurface::RasterSurface(QImage& image) : m_impl(std::make_unique<Impl>(imag
 
 RasterSurface::~RasterSurface() = default;
 
-void RasterSurface::BeginBatch() { ++m_impl->m_batches; }
+void RasterSurface::BeginBatch() {
+    if (m_impl->m_batches++ == 0) ++m_impl->m_redraw;
+}
 
 void RasterSurface::EndBatch() {
     if (--m_impl->m_batches == 0) m_impl->Flush();

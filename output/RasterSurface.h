@@ -3,14 +3,15 @@
 // writer (exact end-point rule, patterns, clipping), rectangles and fills
 // clipped before they touch memory, and texts on opaque cells. Texts are
 // rendered once per face, colour, string and visible part and then copied,
-// because every keystroke redraws the whole sheet; only the part of a text
-// inside the clip rectangle is ever rendered, and the cells kept are bounded
-// in bytes.
+// large or small, because every keystroke redraws the whole sheet; only the
+// part of a text inside the clip rectangle is ever rendered, and the cells
+// kept are bounded in bytes: those no recent redraw drew go first, and a
+// text with no room left is drawn straight onto the image.
 //
 // Within a Batch, a fill and the solid vertical lines that follow it (the
-// sheet's background and its grid) are held and written together, row by
-// row, when anything else is drawn or the batch ends: the same pixels, in one
-// pass over the image instead of one pass per line.
+// sheet's background and its grid) are held and written together when
+// anything else is drawn or the batch ends: the same pixels, in one pass over
+// the image instead of one pass per line, wherever that is the faster.
 
 #include <QImage>
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <random>
 
 #include "DesignTexts.h"
@@ -7,6 +8,8 @@
 #include "RasterSurface.h"
 #include "ReferenceLine.h"
 #include "SheetFont.h"
+#include "TestRowName.h"
+#include "VectorSurface.h"
 
 namespace tandem {
 namespace {
@@ -210,32 +213,134 @@ TEST(RasterSurface, ATextCutByTheClipShowsItsOwnPixels) {
     EXPECT_EQ(cut, whole);
 }
 
-// A batch writes the background and the grid in one pass: the pixels are
-// those of drawing each operation at once.
-TEST(RasterSurface, ABatchPaintsWhatSingleOperationsPaint) {
-    const std::vector<std::vector<std::pair<NumericField, const char*>>> designs{
-        {},
-        {{NumericField::Scale, "500"}, {NumericField::Net, "1"}},
-        {{NumericField::Angle1, "89"}, {NumericField::Angle2, "-89"}},
-        {{NumericField::Net, "-3"}, {NumericField::L, "0"}},
-    };
-    for (const auto& typed : designs) {
-        DesignTexts design;
-        for (const auto& [field, text] : typed) design.Type(field, text);
-        design.SetNaplavka(true);
-        QImage single = Blank(600, 300);
-        QImage batched = Blank(600, 300);
-        RasterSurface one(single);
-        RasterSurface many(batched);
-        one.SetClipRect({3, 2, 590, 280});
-        many.SetClipRect({3, 2, 590, 280});
-        DrawScheme(one, design, ".");
-        {
-            const RasterSurface::Batch batch(many);
-            DrawScheme(many, design, ".");
-        }
-        EXPECT_EQ(batched, single) << typed.size();
+using Typed = std::vector<std::pair<NumericField, const char*>>;
+
+struct BatchRow {
+    const char* what;
+    Typed typed;
+    int width;
+    int height;
+};
+
+class BatchedSheet : public testing::TestWithParam<BatchRow> {};
+
+// A batch writes the background and the grid in one pass where that is the
+// faster, and fills and crosses them line by line where it is not (a large
+// area crossed by few lines): either way the pixels are those of drawing each
+// operation at once.
+TEST_P(BatchedSheet, PaintsWhatSingleOperationsPaint) {
+    const BatchRow& row = GetParam();
+    DesignTexts design;
+    for (const auto& [field, text] : row.typed) design.Type(field, text);
+    design.SetNaplavka(true);
+    QImage single = Blank(row.width, row.height);
+    QImage batched = Blank(row.width, row.height);
+    RasterSurface one(single);
+    RasterSurface many(batched);
+    const Rect clip{3, 2, row.width - 10, row.height - 20};
+    one.SetClipRect(clip);
+    many.SetClipRect(clip);
+    DrawScheme(one, design, ".");
+    {
+        const RasterSurface::Batch batch(many);
+        DrawScheme(many, design, ".");
     }
+    EXPECT_TRUE(batched == single);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RasterSurface, BatchedSheet,
+    testing::Values(
+        BatchRow{"default", {}, 600, 300},
+        BatchRow{
+            "densest grid", {{NumericField::Scale, "500"}, {NumericField::Net, "1"}}, 600, 300},
+        BatchRow{"past the cap both ways",
+                 {{NumericField::Angle1, "89"}, {NumericField::Angle2, "-89"}},
+                 600,
+                 300},
+        BatchRow{"no grid", {{NumericField::Net, "-3"}, {NumericField::L, "0"}}, 600, 300},
+        // Past ten million pixels the default grid's few lines are drawn one
+        // by one, the densest grid's many still in one pass.
+        BatchRow{"default on a large area", {}, 4000, 2600},
+        BatchRow{"densest grid on a large area",
+                 {{NumericField::Scale, "500"}, {NumericField::Net, "1"}},
+                 4000,
+                 2600}),
+    RowNameFromWhat{});
+
+struct QPainterRow {
+    const char* what;
+    Typed typed;
+};
+
+class SheetAgainstQPainter : public testing::TestWithParam<QPainterRow> {};
+
+// The sheet on the raster surface is the sheet QPainter draws through the
+// same routine, texts and all, but for a few pixels of the sloped and broken
+// lines, which the raster surface steps as Bresenham does.
+TEST_P(SheetAgainstQPainter, DiffersInFewPixels) {
+    DesignTexts design;
+    for (const auto& [field, text] : GetParam().typed) design.Type(field, text);
+    QImage raster = Blank(972, 363);
+    {
+        RasterSurface surface(raster);
+        const RasterSurface::Batch batch(surface);
+        DrawScheme(surface, design, ".");
+    }
+    QImage painted = Blank(972, 363);
+    {
+        QPainter painter(&painted);
+        VectorSurface surface(painter, 972, 363, TextCharacters::Any);
+        DrawScheme(surface, design, ".");
+    }
+    int differ = 0;
+    for (int y = 0; y < 363; ++y) {
+        for (int x = 0; x < 972; ++x) differ += raster.pixel(x, y) != painted.pixel(x, y);
+    }
+    EXPECT_LE(differ, 972 * 363 * 7 / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RasterSurface, SheetAgainstQPainter,
+    testing::Values(QPainterRow{"default", {}},
+                    QPainterRow{"densest grid",
+                                {{NumericField::Scale, "500"}, {NumericField::Net, "1"}}},
+                    QPainterRow{"both at the cap",
+                                {{NumericField::Angle1, "89"}, {NumericField::Angle2, "89"}}}),
+    RowNameFromWhat{});
+
+// A large text's piece is kept once a later redraw shows it again, within
+// the bound; with no room left a text goes straight onto the image. Either
+// way it shows the pixels it shows drawn afresh.
+TEST(RasterSurface, LargeTextsShowTheSamePixelsKeptOrNot) {
+    SheetFont font;
+    font.size = 300;
+    font.height = HeightForPointSize(300);
+    const auto fresh = [&](const std::string& text) {
+        QImage image = Blank(972, 363);
+        RasterSurface surface(image);
+        surface.SetFont(font);
+        surface.TextOut(-20, -30, text);
+        return image;
+    };
+    QImage image = Blank(972, 363);
+    RasterSurface surface(image);
+    surface.SetFont(font);
+    const auto twice = [&](const std::string& text) {
+        for (int redraw = 0; redraw < 2; ++redraw) {
+            const RasterSurface::Batch batch(surface);
+            surface.TextOut(-20, -30, text);
+        }
+    };
+    // Each covers the whole image: two pieces of 1.4 MB fit, a third does not.
+    twice("Ширина");
+    twice("изображения");
+    EXPECT_GE(surface.CachedBytes(), std::size_t{2} * 972 * 363 * 4);
+    twice("Сетка");
+    EXPECT_EQ(image, fresh("Сетка"));
+    EXPECT_LE(surface.CachedBytes(), std::size_t{6} << 20);
+    surface.TextOut(-20, -30, "Ширина");
+    EXPECT_EQ(image, fresh("Ширина"));
 }
 
 // Texts cost what shows of them, and the cells and glyphs kept stay within

@@ -1,0 +1,81 @@
+// What the results window costs on each change of the design, beside the
+// sheet's redraw of the same change: its results page refreshed, its zone
+// plan page refreshed, and the parts of the plan page (the plan worked out,
+// its coverage chart drawn on a surface of its own, as the page draws it).
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTabWidget>
+
+#include "DesignTexts.h"
+#include "DrawCoverageChart.h"
+#include "PlanPage.h"
+#include "QtDialogs.h"
+#include "RasterSurface.h"
+#include "ResultsPanel.h"
+#include "ZonePlan.h"
+
+namespace tandem {
+namespace {
+
+// One field changed per iteration, between two values, as a user's key
+// would change it.
+void RefreshPanel(benchmark::State& state, bool planPage) {
+    DesignTexts design;
+    QtDialogs dialogs;
+    ResultsPanel panel(design, dialogs, nullptr);
+    if (planPage) panel.Pages()->setCurrentWidget(panel.Plan());
+    panel.show();
+    bool other = false;
+    for (auto _ : state) {
+        design.Type(NumericField::L, other ? "9" : "8");
+        other = !other;
+        panel.Refresh();
+    }
+}
+
+void BM_ResultsRefresh(benchmark::State& state) { RefreshPanel(state, false); }
+BENCHMARK(BM_ResultsRefresh);
+
+void BM_PlanPageRefresh(benchmark::State& state) { RefreshPanel(state, true); }
+BENCHMARK(BM_PlanPageRefresh);
+
+// The automatic plan of a 60 mm plate, worked out again on every change while
+// its page is open: it must cost no more than ten fills.
+void BM_AutomaticPlan(benchmark::State& state) {
+    DesignParameters design;
+    design.DHeight = 60;
+    design.Angle1 = 36;
+    design.Angle2 = 36;
+    PlanInputs inputs;
+    inputs.Kind = PlanKind::Automatic;
+    inputs.Overlap = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeZonePlan(design, inputs));
+}
+BENCHMARK(BM_AutomaticPlan);
+
+// The chart of that plan as the page draws it: a new image and surface each
+// time, every text rendered afresh.
+void BM_CoverageChart(benchmark::State& state) {
+    DesignParameters design;
+    design.DHeight = 60;
+    design.Angle1 = 36;
+    design.Angle2 = 36;
+    PlanInputs inputs;
+    inputs.Kind = PlanKind::Automatic;
+    inputs.Overlap = 2;
+    const ZonePlan plan = ComputeZonePlan(design, inputs);
+    constexpr int kChartWidth = 300;
+    constexpr int kChartHeight = 360;
+    for (auto _ : state) {
+        QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+        RasterSurface surface(image);
+        DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, plan, design.DHeight, ".");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_CoverageChart);
+
+}  // namespace
+}  // namespace tandem
