@@ -6,27 +6,12 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "TestFiles.h"
 #include "TestRowName.h"
 #include "files/TempDir.h"
 
 namespace tandem {
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-std::string WithoutBlanks(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
-    return text;
-}
 
 // The spacings of a plan's CSV, as the report writes them: no zeros after
 // the last significant decimal.
@@ -61,11 +46,11 @@ TEST(ReportCommand, FilesTheProjectsDesignAndPlan) {
         const CliResult report = RunCli("report " + arguments + " --cl 6100 -o " + pdf, kEpoch);
         ASSERT_EQ(report.exitCode, 0) << report.err;
         EXPECT_TRUE(report.out.empty());
-        const std::string info = Output("pdfinfo '" + pdf + "'");
+        const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
         EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
         EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
 
-        const std::string text = WithoutBlanks(Output("pdftotext '" + pdf + "' -"));
+        const std::string text = WithoutBlanks(CommandOutput("pdftotext '" + pdf + "' -"));
         EXPECT_NE(text.find(WithoutBlanks("Обозначение: Т60-36")), std::string::npos);
         EXPECT_NE(text.find(WithoutBlanks("Дата: 14.11.2023")), std::string::npos);
         EXPECT_NE(text.find(WithoutBlanks(plan.empty() ? "Заданные шаги" : "Равные зоны")),
@@ -98,12 +83,12 @@ TEST(ReportCommand, TheSameEpochGivesTheSameBytes) {
     const std::string utc = ReadBytes(dir / "utc.pdf");
     EXPECT_EQ(utc, ReadBytes(dir / "india.pdf"));
     EXPECT_EQ(utc, piped.out);
-    EXPECT_NE(Output("TZ=UTC pdfinfo '" + dir / "utc.pdf" + "'")
+    EXPECT_NE(CommandOutput("TZ=UTC pdfinfo '" + dir / "utc.pdf" + "'")
                   .find("CreationDate:    Tue Nov 14 22:13:20 2023 UTC"),
               std::string::npos);
     const CliResult later = RunCli(arguments + "-", "export SOURCE_DATE_EPOCH=1700086400");
     ASSERT_EQ(later.exitCode, 0) << later.err;
-    EXPECT_NE(WithoutBlanks(Output("pdftotext '" + dir / "utc.pdf" + "' -"))
+    EXPECT_NE(WithoutBlanks(CommandOutput("pdftotext '" + dir / "utc.pdf" + "' -"))
                   .find(WithoutBlanks("Дата: 14.11.2023")),
               std::string::npos);
     EXPECT_NE(later.out, utc);

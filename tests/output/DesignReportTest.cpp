@@ -10,30 +10,15 @@
 #include "InputCaptions.h"
 #include "PlanTexts.h"
 #include "TandemResults.h"
+#include "TestFiles.h"
 #include "TestRowName.h"
 #include "files/TempDir.h"
 
 namespace tandem {
 namespace {
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 // pdftotext breaks lines where the page does: texts are compared without
 // their blanks.
-std::string WithoutBlanks(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
-    return text;
-}
-
 // 14.11.2023 22:13:20 UTC.
 constexpr ReportTime kTime{1700000000, 0};
 
@@ -66,13 +51,13 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
     const std::string path = dir / "report.pdf";
     WriteDesignReport(path, c.inputs);
 
-    const std::string info = Output("pdfinfo '" + path + "'");
+    const std::string info = CommandOutput("pdfinfo '" + path + "'");
     EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
     const std::size_t pages = info.find("Pages:");
     ASSERT_NE(pages, std::string::npos) << "pdfinfo (poppler-utils) read nothing";
     EXPECT_LE(std::stoi(info.substr(pages + 6)), 2) << info;
 
-    const std::string text = WithoutBlanks(Output("pdftotext '" + path + "' -"));
+    const std::string text = WithoutBlanks(CommandOutput("pdftotext '" + path + "' -"));
     const auto holds = [&](const std::string& what) {
         return text.find(WithoutBlanks(what)) != std::string::npos;
     };
@@ -168,9 +153,9 @@ TEST(DesignReport, KeepsToTwoPagesWhateverItHolds) {
     const TempDir dir;
     const std::string path = dir / "report.pdf";
     WriteDesignReport(path, inputs);
-    const std::string info = Output("pdfinfo '" + path + "'");
+    const std::string info = CommandOutput("pdfinfo '" + path + "'");
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-    const std::string text = WithoutBlanks(Output("pdftotext '" + path + "' -"));
+    const std::string text = WithoutBlanks(CommandOutput("pdftotext '" + path + "' -"));
     EXPECT_NE(text.find(WithoutBlanks("Ещё зон, не вошедших в отчёт:")), std::string::npos);
 }
 

@@ -67,22 +67,6 @@ Trace TraceOf(DesignTexts& design, int width, int height) {
     return trace;
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-std::string WithoutBlanks(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
-    return text;
-}
-
 class VectorFileTest : public testing::Test {
   protected:
     // The default sheet, every legend row inside.
@@ -151,12 +135,12 @@ TEST_F(VectorFileTest, AnSvgHoldsTheSheetsTextsAndLines) {
 TEST_F(VectorFileTest, APdfsTextsCanBeSelected) {
     const std::string path = dir / "sheet.pdf";
     WriteVectorSheet(path, VectorFormat::Pdf, design, sheet, ".");
-    const std::string text = WithoutBlanks(Output("pdftotext '" + path + "' -"));
+    const std::string text = WithoutBlanks(CommandOutput("pdftotext '" + path + "' -"));
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) read nothing";
     for (const auto& [x, row] : TraceOf(design, sheet.width, sheet.height).texts) {
         EXPECT_NE(text.find(WithoutBlanks(row)), std::string::npos) << row;
     }
-    EXPECT_NE(Output("pdfinfo '" + path + "'").find("729 x 399 pts"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfinfo '" + path + "'").find("729 x 399 pts"), std::string::npos);
 }
 
 // At the refraction cap the rays end some 10^17 pixels away: the files stay
@@ -170,7 +154,7 @@ TEST_F(VectorFileTest, FarCoordinatesNeverReachTheFile) {
         EXPECT_LT(std::filesystem::file_size(path), 200'000u) << path;
         EXPECT_EQ(ReadBytes(path).find("e+"), std::string::npos) << path;
     }
-    EXPECT_NE(Output("pdfinfo '" + dir / "cap.pdf" + "'").find("Pages:           1"),
+    EXPECT_NE(CommandOutput("pdfinfo '" + dir / "cap.pdf" + "'").find("Pages:           1"),
               std::string::npos);
 }
 

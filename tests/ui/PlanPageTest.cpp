@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <cstdio>
 
 #include "FakeDialogs.h"
 #include "PlanPage.h"
@@ -157,13 +156,7 @@ TEST_F(PlanPageTest, TheReportTakesThePlanOfThePage) {
     dialogs.reportName = QString::fromStdString(path);
     form.findChild<QAction*>("SaveReport")->trigger();
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-    std::string text;
-    if (FILE* pipe = ::popen(("pdftotext '" + path + "' -").c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, n);
-        ::pclose(pipe);
-    }
+    const std::string text = CommandOutput("pdftotext '" + path + "' -");
     for (const char* spacing : {"105.773", "75.552", "45.331", "15.11"})
         EXPECT_NE(text.find(spacing), std::string::npos) << spacing;
 
