@@ -2,11 +2,12 @@
 # from Debian's packages, configure and build, then start the program or run
 # the whole suite (a normal build, then the same tests under ASan and UBSan).
 
-# The last line is for the tests: xmllint reads the SVG drawings, and the
-# install test validates the menu and software-centre entries and lints the
-# .deb it builds.
+# qt6-l10n-tools compiles the English catalogue (lrelease) and, in the tests
+# and `make translations`, finds the texts marked for it (lupdate). The last
+# line is for the tests: xmllint reads the SVG drawings, and the install test
+# validates the menu and software-centre entries and lints the .deb it builds.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgtest-dev \
-            libbenchmark-dev fonts-liberation2 qt6-translations-l10n poppler-utils \
+            libbenchmark-dev fonts-liberation2 qt6-translations-l10n qt6-l10n-tools poppler-utils \
             desktop-file-utils libxml2-utils appstream lintian dpkg-dev file
 # `make fuzz` builds the libFuzzer targets with clang and runs each for
 # FUZZ_SECONDS; Debian 12's clang 14 rejects some of our C++20.
@@ -24,7 +25,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps fuzz-deps package-deps format-deps build build-asan run test bench fuzz package \
-        format clean
+        format translations clean
 
 all: build
 
@@ -122,6 +123,14 @@ fuzz: fuzz-deps
 	    tail -n 60 fuzz-$$t.log; echo "fuzz-$$t failed; its log: build-fuzz/fuzz-$$t.log"; exit 1; \
 	  fi; \
 	done
+
+# The texts marked for translation, new ones added to translations/tandem_en.ts
+# unfinished and gone ones dropped, for Qt Linguist to fill in.
+LUPDATE := /usr/lib/qt6/bin/lupdate
+TRANSLATED_SOURCES := ui output/PictureOutput.cpp
+translations: deps
+	$(LUPDATE) $(TRANSLATED_SOURCES) -locations none -no-obsolete -source-language ru_RU \
+	  -target-language en_US -ts translations/tandem_en.ts
 
 format: format-deps
 	git ls-files --cached --others --exclude-standard '*.h' '*.cpp' | xargs -r clang-format -i

@@ -12,6 +12,7 @@
 
 #include "DesignParameters.h"
 #include "DesignedSizes.h"
+#include "Language.h"
 #include "ZonePlan.h"
 
 namespace tandem {
@@ -38,10 +39,12 @@ struct PlacementRead {
 // (`corner`, `corner`) for the place and the present size for the size.
 Placement PlacementAfter(const PlacementRead& read, const Placement& present, int32_t corner);
 
-// The results panel and the crossing marks on the sheet, both off at first.
+// The results panel and the crossing marks on the sheet, both off at first,
+// and the language of the window and the sheet, Russian at first.
 struct ViewSettings {
     bool resultsOpen = false;
     bool markCrossings = false;
+    Language language = Language::Russian;
     friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
 };
 

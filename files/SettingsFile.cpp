@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "ProjectSections.h"
 
@@ -10,15 +11,21 @@ namespace tandem {
 namespace {
 
 constexpr const char* kViewSection = "Tandem_Results";
+constexpr const char* kLanguageSection = "Tandem_Language";
 
 }  // namespace
 
 SettingsRead ReadSettingsFile(const std::string& path) {
-    const IniSections ini = ReadIniSections(
-        path, {OptionsKeys(), PlacementKeys(), {kViewSection, {"Open", "MarkCrossings"}}});
+    const IniSections ini = ReadIniSections(path, {OptionsKeys(),
+                                                   PlacementKeys(),
+                                                   {kViewSection, {"Open", "MarkCrossings"}},
+                                                   {kLanguageSection, {"Language"}}});
+    // A language this program does not know leaves the window Russian.
+    const Language language = LanguageOfCode(ini.ReadString(kLanguageSection, "Language", ""))
+                                  .value_or(Language::Russian);
     return {ReadPlacement(ini),
             {ini.ReadInteger(kViewSection, "Open", 0) != 0,
-             ini.ReadInteger(kViewSection, "MarkCrossings", 0) != 0}};
+             ini.ReadInteger(kViewSection, "MarkCrossings", 0) != 0, language}};
 }
 
 void SaveSettingsFile(const std::string& path, const SettingsValues& settings) {
@@ -31,7 +38,17 @@ void SaveSettingsFile(const std::string& path, const SettingsValues& settings) {
     const IniSection shown{kViewSection,
                            {{"Open", settings.view.resultsOpen ? "1" : "0"},
                             {"MarkCrossings", settings.view.markCrossings ? "1" : "0"}}};
-    RewriteSections(path, {OptionsSection(settings.filesPath), PlacementSection(window), shown});
+    std::vector<IniSection> sections{OptionsSection(settings.filesPath), PlacementSection(window),
+                                     shown};
+    // Russian, the default, leaves no section: the file stays what it was
+    // before the window spoke another language.
+    if (settings.view.language == Language::Russian) {
+        RewriteSections(path, sections, {kLanguageSection});
+        return;
+    }
+    sections.push_back(
+        {kLanguageSection, {{"Language", std::string(LanguageCode(settings.view.language))}}});
+    RewriteSections(path, sections);
 }
 
 }  // namespace tandem

@@ -1,6 +1,7 @@
 #include "PictureOutput.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -34,7 +35,9 @@ void WriteBmp(const QImage& snapshot, const std::string& fileName) {
 void PrintSnapshot(QPrinter& printer, const QImage& snapshot) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        throw FileError("Печать невозможна: принтер не отвечает");
+        throw FileError(
+            QCoreApplication::translate("Words", "Печать невозможна: принтер не отвечает")
+                .toStdString());
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect target =
@@ -42,7 +45,8 @@ void PrintSnapshot(QPrinter& printer, const QImage& snapshot) {
     painter.drawImage(target, snapshot);
     if (!painter.end()) {
         printer.abort();
-        throw FileError("Печать не удалась");
+        // In the window's language; the command line has no catalogue.
+        throw FileError(QCoreApplication::translate("Words", "Печать не удалась").toStdString());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "PlanTexts.h"
 #include "Reflector.h"
 #include "ReportText.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -38,19 +39,26 @@ BevelPage::BevelPage(DesignSource& source, std::function<double()> longitudinalS
     auto* form = new QFormLayout;
     m_bevel = new QLineEdit("10", this);
     m_bevel->setObjectName("BevelEdit");
-    m_bevel->setToolTip("Угол скоса кромки от вертикали");
-    form->addRow("Скос кромки (°)", m_bevel);
+    SetToolTip(m_bevel, QT_TRANSLATE_NOOP("Words", "Угол скоса кромки от вертикали"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Скос кромки (°)"), this), m_bevel);
     m_face = new QComboBox(this);
     m_face->setObjectName("BevelFaceBox");
-    m_face->addItem("ближняя к ПЭП", static_cast<int>(BevelFace::Near));
-    m_face->addItem("дальняя от ПЭП", static_cast<int>(BevelFace::Far));
-    m_face->setToolTip("Ближняя кромка: низ дальше от ПЭП (наклон +скос); дальняя: наклон −скос");
-    form->addRow("Кромка", m_face);
+    m_face->addItem(QString(), static_cast<int>(BevelFace::Near));
+    m_face->addItem(QString(), static_cast<int>(BevelFace::Far));
+    SetItemTexts(m_face, {QT_TRANSLATE_NOOP("Words", "ближняя к ПЭП"),
+                          QT_TRANSLATE_NOOP("Words", "дальняя от ПЭП")});
+    SetToolTip(
+        m_face,
+        QT_TRANSLATE_NOOP(
+            "Words", "Ближняя кромка: низ дальше от ПЭП (наклон +скос); дальняя: наклон −скос"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Кромка"), this), m_face);
     m_incidence = new QLineEdit(this);
     m_incidence->setObjectName("BevelIncidenceEdit");
     m_incidence->setText(QString::number(kDefaultBevelIncidenceDeg));
-    m_incidence->setToolTip("Угол падения луча на кромку, от её нормали");
-    form->addRow("Угол падения на кромку (°)", m_incidence);
+    SetToolTip(m_incidence,
+               QT_TRANSLATE_NOOP("Words", "Угол падения луча на кромку, от её нормали"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Угол падения на кромку (°)"), this),
+                 m_incidence);
     layout->addLayout(form);
     m_angles = new QLabel(this);
     m_angles->setObjectName("BevelAngles");
@@ -62,9 +70,11 @@ BevelPage::BevelPage(DesignSource& source, std::function<double()> longitudinalS
     m_warnings->setWordWrap(true);
     m_warnings->setStyleSheet(QString("color: %1; font-weight: bold").arg(kWarningColor));
     layout->addWidget(m_warnings);
-    m_apply = new QPushButton("Установить углы призм", this);
+    m_apply = new QPushButton(this);
+    SetText(m_apply, QT_TRANSLATE_NOOP("Words", "Установить углы призм"));
     m_apply->setObjectName("ApplyBevelAnglesButton");
-    m_apply->setToolTip("Записать целые углы призм в поля ПЭП 1 и ПЭП 2");
+    SetToolTip(m_apply,
+               QT_TRANSLATE_NOOP("Words", "Записать целые углы призм в поля ПЭП 1 и ПЭП 2"));
     layout->addWidget(m_apply, 0, Qt::AlignLeft);
     layout->addStretch(1);
     connect(m_bevel, &QLineEdit::textChanged, this, [this] { Refresh(); });
@@ -75,6 +85,11 @@ BevelPage::BevelPage(DesignSource& source, std::function<double()> longitudinalS
 }
 
 void BevelPage::SetDecimalSeparator(const std::string& separator) { m_separator = separator; }
+
+void BevelPage::SetLanguage(Language language) {
+    m_language = language;
+    Refresh();
+}
 
 void BevelPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -90,7 +105,7 @@ void BevelPage::Refresh() {
     }
     m_apply->setEnabled(false);
     if (!bevel || !incidence) {
-        m_angles->setText("Введите скос кромки и угол падения числами");
+        m_angles->setText(Words::tr("Введите скос кромки и угол падения числами"));
         m_warnings->clear();
         return;
     }
@@ -99,15 +114,15 @@ void BevelPage::Refresh() {
         ComputeBevelAngles(m_source.ReadDesign(), *bevel, face, *incidence, m_longitudinalSpeed());
     const auto number = [this](const std::optional<double>& value) {
         return value ? QString::fromStdString(FormatByPattern("#0.###", *value, m_separator))
-                     : QString("нет");
+                     : Words::tr("нет");
     };
     const auto whole = [](const std::optional<int32_t>& value) {
-        return value ? QString::number(*value) : QString("нет");
+        return value ? QString::number(*value) : Words::tr("нет");
     };
-    m_angles->setText(QString("Наклон кромки %1°; углы ввода β1 %2°, β2 %3°<br>"
-                              "Углы призм точно: ПЭП 1 %4°, ПЭП 2 %5°<br>"
-                              "<b>Углы призм целые: ПЭП 1 %6°, ПЭП 2 %7°</b><br>"
-                              "С целыми углами: β1 %8°, β2 %9°, видимый наклон %10°")
+    m_angles->setText(Words::tr("Наклон кромки %1°; углы ввода β1 %2°, β2 %3°<br>"
+                                "Углы призм точно: ПЭП 1 %4°, ПЭП 2 %5°<br>"
+                                "<b>Углы призм целые: ПЭП 1 %6°, ПЭП 2 %7°</b><br>"
+                                "С целыми углами: β1 %8°, β2 %9°, видимый наклон %10°")
                           .arg(number(angles.TiltDeg), number(angles.Beta1Deg),
                                number(angles.Beta2Deg), number(angles.Angle1Exact),
                                number(angles.Angle2Exact), whole(angles.Angle1),
@@ -115,7 +130,8 @@ void BevelPage::Refresh() {
                                number(angles.Beta2DegRounded), number(angles.TiltDegRounded)));
     QStringList warnings;
     for (const BevelWarning warning : angles.Warnings) {
-        warnings << QString::fromStdString(std::string(BevelWarningText(warning))).toHtmlEscaped();
+        warnings << QString::fromStdString(std::string(BevelWarningText(warning, m_language)))
+                        .toHtmlEscaped();
     }
     m_warnings->setText(warnings.join("<br>"));
     if (angles.Angle1 && angles.Angle2) {

@@ -5,6 +5,7 @@
 // and what is wrong with them in red. A button puts the integers into both
 // angle fields, through the fields' own rules, as if typed.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "DesignSource.h"
+#include "Language.h"
 
 class QComboBox;
 class QLabel;
@@ -23,12 +25,15 @@ namespace tandem {
 class BevelPage final : public QWidget {
     Q_OBJECT
   public:
-    static inline const QString kTitle = QStringLiteral("Углы для разделки");
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("Words", "Углы для разделки");
 
     // `longitudinalSpeed`: the plate's c_L as the results window keeps it.
     BevelPage(DesignSource& source, std::function<double()> longitudinalSpeed, QWidget* parent);
 
     void SetDecimalSeparator(const std::string& separator);
+    // The language of the warnings; the page's own texts follow the
+    // application's.
+    void SetLanguage(Language language);
     // Works the angles out and shows them; nothing while the page is hidden.
     void Refresh();
 
@@ -47,6 +52,7 @@ class BevelPage final : public QWidget {
     DesignSource& m_source;
     std::function<double()> m_longitudinalSpeed;
     std::string m_separator = ".";
+    Language m_language = Language::Russian;
     QLineEdit* m_bevel = nullptr;
     QComboBox* m_face = nullptr;
     QLineEdit* m_incidence = nullptr;

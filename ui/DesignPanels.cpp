@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "SpinEdit.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -39,11 +40,11 @@ struct BoxRow {
 
 // In the order they are made, left to right.
 constexpr BoxRow kBoxes[] = {
-    {Place::Product, "GroupBox1", "Параметры изделия", 1, 208},
-    {Place::Probe, "GroupBox", "Параметры ПЭП", 209, 208},
-    {Place::Second, "GroupBox2", "ПЭП 2", 417, 192},
-    {Place::First, "GroupBox3", "ПЭП 1", 609, 192},
-    {Place::Housing, "GroupBox4", "КОРПУС", 801, 168},
+    {Place::Product, "GroupBox1", QT_TRANSLATE_NOOP("Words", "Параметры изделия"), 1, 208},
+    {Place::Probe, "GroupBox", QT_TRANSLATE_NOOP("Words", "Параметры ПЭП"), 209, 208},
+    {Place::Second, "GroupBox2", QT_TRANSLATE_NOOP("Words", "ПЭП 2"), 417, 192},
+    {Place::First, "GroupBox3", QT_TRANSLATE_NOOP("Words", "ПЭП 1"), 609, 192},
+    {Place::Housing, "GroupBox4", QT_TRANSLATE_NOOP("Words", "КОРПУС"), 801, 168},
 };
 
 enum class Kind { Label, CenteredLabel, Field, CheckBox, NameEdit, FontButton };
@@ -67,50 +68,73 @@ constexpr NumericField kNone = NumericField::CT;  // rows without a field
 // The focusable controls are made in their tab order: the window's focus
 // chain follows creation.
 constexpr ControlRow kControls[] = {
-    {Place::Probe, Kind::Label, "Label1", "Скорость звука (м/c)", kNone, 16, 16, 0, 0},
-    {Place::Probe, Kind::Label, "Label7", "в волноводе", kNone, 16, 32, 0, 0},
+    {Place::Probe, Kind::Label, "Label1", QT_TRANSLATE_NOOP("Words", "Скорость звука (м/c)"), kNone,
+     16, 16, 0, 0},
+    {Place::Probe, Kind::Label, "Label7", QT_TRANSLATE_NOOP("Words", "в волноводе"), kNone, 16, 32,
+     0, 0},
     {Place::Probe, Kind::Field, "", "", NumericField::UnitSpeed, 136, 16, 65, 22},
-    {Place::Probe, Kind::Label, "Label10", "Расстояние между", kNone, 8, 80, 0, 0},
-    {Place::Probe, Kind::Label, "Label11", "ПЭП (мм)", kNone, 8, 96, 0, 0},
+    {Place::Probe, Kind::Label, "Label10", QT_TRANSLATE_NOOP("Words", "Расстояние между"), kNone, 8,
+     80, 0, 0},
+    {Place::Probe, Kind::Label, "Label11", QT_TRANSLATE_NOOP("Words", "ПЭП (мм)"), kNone, 8, 96, 0,
+     0},
     {Place::Probe, Kind::Field, "", "", NumericField::L, 136, 80, 65, 22},
-    {Place::Probe, Kind::Label, "Label12", "Частота (КГц)", kNone, 16, 56, 0, 0},
+    {Place::Probe, Kind::Label, "Label12", QT_TRANSLATE_NOOP("Words", "Частота (КГц)"), kNone, 16,
+     56, 0, 0},
     {Place::Probe, Kind::Field, "", "", NumericField::F, 136, 50, 65, 22},
 
-    {Place::Product, Kind::Label, "Label3", "Скорость звука (м/c)", kNone, 8, 24, 0, 0},
+    {Place::Product, Kind::Label, "Label3", QT_TRANSLATE_NOOP("Words", "Скорость звука (м/c)"),
+     kNone, 8, 24, 0, 0},
     {Place::Product, Kind::Field, "", "", NumericField::CT, 128, 16, 65, 22},
-    {Place::Product, Kind::Label, "Label4", "Толщина (мм)", kNone, 16, 56, 0, 0},
+    {Place::Product, Kind::Label, "Label4", QT_TRANSLATE_NOOP("Words", "Толщина (мм)"), kNone, 16,
+     56, 0, 0},
     {Place::Product, Kind::Field, "", "", NumericField::DHeight, 128, 48, 65, 22},
-    {Place::Product, Kind::Field, "", "Наплавка (мм)", NumericField::Q, 128, 80, 65, 22},
-    {Place::Product, Kind::CheckBox, "QCheckBox", "Наплавка", kNone, 16, 80, 97, 17},
+    {Place::Product, Kind::Field, "", QT_TRANSLATE_NOOP("Words", "Наплавка (мм)"), NumericField::Q,
+     128, 80, 65, 22},
+    {Place::Product, Kind::CheckBox, "QCheckBox", QT_TRANSLATE_NOOP("Words", "Наплавка"), kNone, 16,
+     80, 97, 17},
 
-    {Place::Second, Kind::Label, "Label9", "Угол призмы (град)", kNone, 5, 16, 0, 0},
+    {Place::Second, Kind::Label, "Label9", QT_TRANSLATE_NOOP("Words", "Угол призмы (град)"), kNone,
+     5, 16, 0, 0},
     {Place::Second, Kind::Field, "", "", NumericField::Angle2, 120, 16, 65, 22},
-    {Place::Second, Kind::Label, "Label2", "Размер ПЭП (мм)", kNone, 7, 48, 0, 0},
+    {Place::Second, Kind::Label, "Label2", QT_TRANSLATE_NOOP("Words", "Размер ПЭП (мм)"), kNone, 7,
+     48, 0, 0},
     {Place::Second, Kind::Field, "", "", NumericField::PEPSize2, 120, 48, 65, 22},
-    {Place::Second, Kind::Label, "Label8", "Длина волновода", kNone, 7, 80, 0, 0},
-    {Place::Second, Kind::Label, "Label17", "по оси (мм)", kNone, 7, 96, 0, 0},
+    {Place::Second, Kind::Label, "Label8", QT_TRANSLATE_NOOP("Words", "Длина волновода"), kNone, 7,
+     80, 0, 0},
+    {Place::Second, Kind::Label, "Label17", QT_TRANSLATE_NOOP("Words", "по оси (мм)"), kNone, 7, 96,
+     0, 0},
     {Place::Second, Kind::Field, "", "", NumericField::PEPHeit2, 120, 80, 65, 22},
 
-    {Place::First, Kind::Label, "Label13", "Угол призмы (град)", kNone, 5, 16, 0, 0},
+    {Place::First, Kind::Label, "Label13", QT_TRANSLATE_NOOP("Words", "Угол призмы (град)"), kNone,
+     5, 16, 0, 0},
     {Place::First, Kind::Field, "", "", NumericField::Angle1, 120, 16, 65, 22},
-    {Place::First, Kind::Label, "Label14", "Размер ПЭП (мм)", kNone, 7, 48, 0, 0},
+    {Place::First, Kind::Label, "Label14", QT_TRANSLATE_NOOP("Words", "Размер ПЭП (мм)"), kNone, 7,
+     48, 0, 0},
     {Place::First, Kind::Field, "", "", NumericField::PEPSize1, 120, 48, 65, 22},
-    {Place::First, Kind::Label, "Label15", "Длина влоновода", kNone, 7, 80, 0, 0},
-    {Place::First, Kind::Label, "Label19", "по оси (мм)", kNone, 7, 96, 0, 0},
+    {Place::First, Kind::Label, "Label15", QT_TRANSLATE_NOOP("Words", "Длина влоновода"), kNone, 7,
+     80, 0, 0},
+    {Place::First, Kind::Label, "Label19", QT_TRANSLATE_NOOP("Words", "по оси (мм)"), kNone, 7, 96,
+     0, 0},
     {Place::First, Kind::Field, "", "", NumericField::PEPHeit1, 120, 80, 65, 22},
 
-    {Place::Housing, Kind::Label, "Label16", "Ширина (мм)", kNone, 16, 16, 0, 0},
+    {Place::Housing, Kind::Label, "Label16", QT_TRANSLATE_NOOP("Words", "Ширина (мм)"), kNone, 16,
+     16, 0, 0},
     {Place::Housing, Kind::Field, "", "", NumericField::HousingWidth, 88, 16, 65, 22},
-    {Place::Housing, Kind::Label, "Label18", "Сдвиг (мм)", kNone, 16, 88, 0, 0},
+    {Place::Housing, Kind::Label, "Label18", QT_TRANSLATE_NOOP("Words", "Сдвиг (мм)"), kNone, 16,
+     88, 0, 0},
     {Place::Housing, Kind::Field, "", "", NumericField::HousingShift, 88, 80, 65, 22},
-    {Place::Housing, Kind::Label, "Label20", "Высота (мм)", kNone, 16, 56, 0, 0},
+    {Place::Housing, Kind::Label, "Label20", QT_TRANSLATE_NOOP("Words", "Высота (мм)"), kNone, 16,
+     56, 0, 0},
     {Place::Housing, Kind::Field, "", "", NumericField::HousingHeight, 88, 50, 65, 22},
 
-    {Place::Bottom, Kind::CenteredLabel, "Label5", "Сетка (мм)", kNone, 8, 4, 55, 13},
+    {Place::Bottom, Kind::CenteredLabel, "Label5", QT_TRANSLATE_NOOP("Words", "Сетка (мм)"), kNone,
+     8, 4, 55, 13},
     {Place::Bottom, Kind::Field, "", "", NumericField::Net, 72, 3, 57, 22},
-    {Place::Bottom, Kind::Label, "Label6", "Ширина (мм)", kNone, 160, 8, 0, 0},
+    {Place::Bottom, Kind::Label, "Label6", QT_TRANSLATE_NOOP("Words", "Ширина (мм)"), kNone, 160, 8,
+     0, 0},
     {Place::Bottom, Kind::Field, "", "", NumericField::Scale, 232, 3, 57, 22},
-    {Place::Bottom, Kind::NameEdit, "NameEdit", "Обозначение", kNone, 312, 4, 321, 21},
+    {Place::Bottom, Kind::NameEdit, "NameEdit", QT_TRANSLATE_NOOP("Words", "Обозначение"), kNone,
+     312, 4, 321, 21},
     {Place::Bottom, Kind::FontButton, "FontSpeedButton", "", kNone, 664, 4, 23, 22},
 };
 
@@ -136,48 +160,50 @@ QIcon FontButtonIcon() {
 
 DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
     std::array<QWidget*, 6> parents{};
-    std::array<QString, 6> boxCaptions{};
+    std::array<const char*, 6> boxCaptions{};
     parents[static_cast<std::size_t>(Place::Bottom)] = bottom;
     for (const BoxRow& row : kBoxes) {
-        auto* box = new QGroupBox(QString::fromUtf8(row.caption), top);
+        auto* box = new QGroupBox(top);
+        SetTitle(box, row.caption);
         box->setObjectName(row.name);
         box->setStyleSheet(kBoxStyle);
         box->setGeometry(row.left, 1, row.width, 111);
         parents[static_cast<std::size_t>(row.place)] = box;
-        boxCaptions[static_cast<std::size_t>(row.place)] = box->title();
+        boxCaptions[static_cast<std::size_t>(row.place)] = row.caption;
     }
     // The labels since the last field name the next one: they become its
     // buddies, and their texts its name for screen readers, after its box's
     // title (the transducers' boxes, the housing and the bottom panel hold
     // labels alike).
-    QList<QLabel*> labels;
-    const auto nameFor = [&](QWidget* control, const ControlRow& row) {
-        QStringList words;
-        for (QLabel* label : labels) {
-            label->setBuddy(control);
-            words << label->text();
+    QList<std::pair<QLabel*, const char*>> labels;
+    const auto nameFor = [&](const QList<QWidget*>& controls, const ControlRow& row) {
+        QList<const char*> words;
+        for (const auto& [label, text] : labels) {
+            label->setBuddy(controls.front());
+            words << text;
         }
-        if (words.isEmpty()) words << QString::fromUtf8(row.text);
+        if (labels.isEmpty()) words << row.text;
         labels.clear();
-        const QString& box = boxCaptions[static_cast<std::size_t>(row.place)];
-        return (box.isEmpty() ? QString() : box + ": ") + words.join(' ');
+        for (QWidget* control : controls) {
+            SetAccessibleName(control, boxCaptions[static_cast<std::size_t>(row.place)], words);
+        }
     };
     for (const ControlRow& row : kControls) {
         QWidget* parent = parents[static_cast<std::size_t>(row.place)];
-        const QString text = QString::fromUtf8(row.text);
         const QRect place(row.x, row.y, row.width, row.height);
         switch (row.kind) {
             case Kind::Label:
             case Kind::CenteredLabel: {
-                auto* label = new QLabel(text, parent);
+                QLabel* label = NewLabel(row.text, parent);
                 label->setObjectName(row.name);
                 label->move(row.x, row.y);
-                label->adjustSize();
                 if (row.kind == Kind::CenteredLabel) {
                     label->setAlignment(Qt::AlignCenter);
                     label->setGeometry(place);
+                } else {
+                    KeepOwnSize(label);
                 }
-                labels << label;
+                labels << std::pair{label, row.text};
                 break;
             }
             case Kind::Field: {
@@ -185,15 +211,14 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                 auto* edit = new SpinEdit(info.limits, info.defaultValue, parent);
                 edit->setObjectName(QString::fromUtf8(info.control.data(), info.control.size()));
                 edit->setGeometry(place);
-                const QString name = nameFor(edit, row);
-                edit->setAccessibleName(name);
-                edit->Edit()->setAccessibleName(name);
+                nameFor({edit, edit->Edit()}, row);
                 m_fields[static_cast<std::size_t>(row.field)] = edit;
                 connect(edit, &SpinEdit::changed, this, &DesignPanels::changed);
                 break;
             }
             case Kind::CheckBox:
-                m_naplavka = new QCheckBox(text, parent);
+                m_naplavka = new QCheckBox(parent);
+                SetText(m_naplavka, row.text);
                 m_naplavka->setObjectName(row.name);
                 m_naplavka->setGeometry(place);
                 connect(m_naplavka, &QCheckBox::toggled, this, &DesignPanels::changed);
@@ -203,7 +228,7 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                     QString::fromUtf8(kDefaultPEPName.data(), kDefaultPEPName.size()), parent);
                 m_name->setObjectName(row.name);
                 m_name->setGeometry(place);
-                m_name->setAccessibleName(nameFor(m_name, row));
+                nameFor({m_name}, row);
                 connect(m_name, &QLineEdit::textChanged, this, &DesignPanels::changed);
                 break;
             case Kind::FontButton:
@@ -214,8 +239,9 @@ DesignPanels::DesignPanels(QWidget* top, QWidget* bottom) : QObject(top) {
                 m_fontButton->setIcon(FontButtonIcon());
                 m_fontButton->setIconSize(QSize(16, 16));
                 m_fontButton->setGeometry(place);
-                m_fontButton->setToolTip("Шрифт схемы");
-                m_fontButton->setAccessibleName("Шрифт схемы");
+                SetToolTip(m_fontButton, QT_TRANSLATE_NOOP("Words", "Шрифт схемы"));
+                SetAccessibleName(m_fontButton, nullptr,
+                                  {QT_TRANSLATE_NOOP("Words", "Шрифт схемы")});
                 break;
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
-// The sixteen colours the font dialog offers, with their names.
+// The sixteen colours the font dialog offers, with their names, marked for
+// translation.
 
+#include <QtGlobal>
 #include <array>
 
 #include "Surface.h"
@@ -13,22 +15,22 @@ struct NamedColor {
 };
 
 inline constexpr std::array<NamedColor, 16> kFontColors{{
-    {"Черный", {0, 0, 0}},
-    {"Бордовый", {128, 0, 0}},
-    {"Зеленый", {0, 128, 0}},
-    {"Оливковый", {128, 128, 0}},
-    {"Темно-синий", {0, 0, 128}},
-    {"Фиолетовый", {128, 0, 128}},
-    {"Сине-зеленый", {0, 128, 128}},
-    {"Серый", {128, 128, 128}},
-    {"Серебристый", {192, 192, 192}},
-    {"Красный", {255, 0, 0}},
-    {"Салатовый", {0, 255, 0}},
-    {"Желтый", {255, 255, 0}},
-    {"Синий", {0, 0, 255}},
-    {"Фуксия", {255, 0, 255}},
-    {"Голубой", {0, 255, 255}},
-    {"Белый", {255, 255, 255}},
+    {QT_TRANSLATE_NOOP("Words", "Черный"), {0, 0, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Бордовый"), {128, 0, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Зеленый"), {0, 128, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Оливковый"), {128, 128, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Темно-синий"), {0, 0, 128}},
+    {QT_TRANSLATE_NOOP("Words", "Фиолетовый"), {128, 0, 128}},
+    {QT_TRANSLATE_NOOP("Words", "Сине-зеленый"), {0, 128, 128}},
+    {QT_TRANSLATE_NOOP("Words", "Серый"), {128, 128, 128}},
+    {QT_TRANSLATE_NOOP("Words", "Серебристый"), {192, 192, 192}},
+    {QT_TRANSLATE_NOOP("Words", "Красный"), {255, 0, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Салатовый"), {0, 255, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Желтый"), {255, 255, 0}},
+    {QT_TRANSLATE_NOOP("Words", "Синий"), {0, 0, 255}},
+    {QT_TRANSLATE_NOOP("Words", "Фуксия"), {255, 0, 255}},
+    {QT_TRANSLATE_NOOP("Words", "Голубой"), {0, 255, 255}},
+    {QT_TRANSLATE_NOOP("Words", "Белый"), {255, 255, 255}},
 }};
 
 }  // namespace tandem

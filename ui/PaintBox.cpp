@@ -32,6 +32,12 @@ void PaintBox::SetLayers(const SheetLayers& layers) {
     Redraw();
 }
 
+void PaintBox::SetTextLanguage(Language language) {
+    if (language == m_language) return;
+    m_language = language;
+    Redraw();
+}
+
 void PaintBox::Render() {
     if (m_image.size() != size()) {
         m_image = QImage(size(), QImage::Format_RGB32);
@@ -40,7 +46,7 @@ void PaintBox::Render() {
     }
     {
         const RasterSurface::Batch batch(m_surface);
-        DrawSheet(m_surface, m_source, m_layers, m_separator);
+        DrawSheet(m_surface, m_source, m_layers, m_separator, m_language);
     }
     ++m_drawCount;
     const double ratio = devicePixelRatioF();
@@ -61,7 +67,7 @@ void PaintBox::RenderFine(double ratio) {
     m_fineSurface.SetFont(font);
     ScaledSurface scaled(m_fineSurface, ratio, width(), height(), {Font().size, Font().height});
     const RasterSurface::Batch batch(m_fineSurface);
-    DrawSheet(scaled, m_source, m_layers, m_separator);
+    DrawSheet(scaled, m_source, m_layers, m_separator, m_language);
 }
 
 void PaintBox::Redraw() {

@@ -7,7 +7,7 @@
 // than logical ones the sheet shown is drawn again at the device's pixels,
 // so its lines and texts are sharp; the image the commands copy stays the
 // logical one. Each setter of what the sheet shows (the font, the layers
-// over the scheme) draws it again when the value changes.
+// over the scheme, the language) draws it again when the value changes.
 
 #include <QImage>
 #include <QString>
@@ -39,6 +39,9 @@ class PaintBox final : public QWidget {
     // What is drawn over the scheme; nothing at first.
     const SheetLayers& Layers() const { return m_layers; }
     void SetLayers(const SheetLayers& layers);
+    // The language of the sheet's texts; Russian at first.
+    Language TextLanguage() const { return m_language; }
+    void SetTextLanguage(Language language);
 
   signals:
     void clicked();  // a left click, on release
@@ -61,6 +64,7 @@ class PaintBox final : public QWidget {
     RasterSurface m_fineSurface;
     std::string m_separator;
     SheetLayers m_layers;
+    Language m_language = Language::Russian;
     bool m_leftDown = false;
     bool m_fresh = false;  // drawn by Redraw, not yet shown
     int m_drawCount = 0;

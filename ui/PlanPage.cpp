@@ -30,6 +30,7 @@
 #include "RasterSurface.h"
 #include "ReportText.h"
 #include "WholeFileReplace.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -56,9 +57,16 @@ QString ExactText(double value, const std::string& separator) {
     return text.replace('.', QString::fromStdString(separator));
 }
 
+// The field's own tooltip, shown again once it reads.
+constexpr const char* kOwnTip = "planOwnTip";
+
+// A field that holds no number says so in red and in its tooltip.
 void MarkUnreadable(QLineEdit* edit, bool unreadable) {
     edit->setStyleSheet(unreadable ? QString("color: %1").arg(kWarningColor) : QString());
-    edit->setToolTip(unreadable ? "Не число: план считается по прежнему значению" : QString());
+    const QByteArray own = edit->property(kOwnTip).toByteArray();
+    SetToolTip(edit, unreadable ? QT_TRANSLATE_NOOP("Words",
+                                                    "Не число: план считается по прежнему значению")
+                                : own.constData());
 }
 
 // Sets a cell's text only when it changes, keeping the reader's selection.
@@ -80,6 +88,7 @@ PlanPage::PlanPage(DesignSource& source, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_source(source), m_dialogs(dialogs) {
     setObjectName("PlanPage");
     BuildInputs();
+    SetLanguage(m_language);
     SetInputs(m_inputs);
 }
 
@@ -96,59 +105,67 @@ void PlanPage::BuildInputs() {
 
     auto* top = new QHBoxLayout;
     auto* form = new QFormLayout;
-    const auto lineEdit = [&](const char* name, const QString& tip) {
+    const auto lineEdit = [&](const char* name, const char* tip) {
         auto* edit = new QLineEdit(content);
         edit->setObjectName(name);
-        edit->setToolTip(tip);
+        edit->setProperty(kOwnTip, QByteArray(tip));
+        SetToolTip(edit, tip);
         connect(edit, &QLineEdit::textEdited, this, [this] { ReadInputs(); });
         return edit;
     };
     m_kind = new QComboBox(content);
     m_kind->setObjectName("PlanKindBox");
     for (const PlanKind kind : {PlanKind::Equal, PlanKind::Automatic, PlanKind::Fixed}) {
-        m_kind->addItem(QString::fromUtf8(PlanKindText(kind).data(),
-                                          static_cast<int>(PlanKindText(kind).size())),
-                        static_cast<int>(kind));
+        m_kind->addItem(QString(), static_cast<int>(kind));
     }
     connect(m_kind, &QComboBox::activated, this, [this] { ReadInputs(); });
-    form->addRow("Вид плана", m_kind);
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Вид плана"), content), m_kind);
     m_zones = new QSpinBox(content);
     m_zones->setObjectName("PlanZonesEdit");
     m_zones->setRange(1, kMostPlanZones);
     connect(m_zones, &QSpinBox::valueChanged, this, [this] { ReadInputs(); });
-    form->addRow("Число зон", m_zones);
-    m_overlap = lineEdit("PlanOverlapEdit", "Перекрытие соседних полос");
-    form->addRow("Перекрытие (мм)", m_overlap);
-    m_spacings = lineEdit("PlanSpacingsEdit", "Шаги L через точку с запятой или пробел");
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Число зон"), content), m_zones);
+    m_overlap =
+        lineEdit("PlanOverlapEdit", QT_TRANSLATE_NOOP("Words", "Перекрытие соседних полос"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Перекрытие (мм)"), content), m_overlap);
+    m_spacings = lineEdit("PlanSpacingsEdit",
+                          QT_TRANSLATE_NOOP("Words", "Шаги L через точку с запятой или пробел"));
     m_spacings->setPlaceholderText("70; 45; 20");
-    form->addRow("Шаги L (мм)", m_spacings);
-    m_from = lineEdit("PlanFromEdit", "Верх диапазона глубин");
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Шаги L (мм)"), content), m_spacings);
+    m_from = lineEdit("PlanFromEdit", QT_TRANSLATE_NOOP("Words", "Верх диапазона глубин"));
     m_from->setPlaceholderText("0");
-    form->addRow("Глубины от (мм)", m_from);
-    m_to = lineEdit("PlanToEdit", "Низ диапазона глубин");
-    m_to->setPlaceholderText("толщина");
-    form->addRow("Глубины до (мм)", m_to);
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Глубины от (мм)"), content), m_from);
+    m_to = lineEdit("PlanToEdit", QT_TRANSLATE_NOOP("Words", "Низ диапазона глубин"));
+    SetPlaceholder(m_to, QT_TRANSLATE_NOOP("Words", "толщина"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Глубины до (мм)"), content), m_to);
     m_bounces = new QComboBox(content);
     m_bounces->setObjectName("PlanBouncesBox");
     m_bounces->addItem("1", 1);
     m_bounces->addItem("2", 2);
-    m_bounces->setToolTip("Отражений от дна на пути луча ПЭП2");
+    SetToolTip(m_bounces, QT_TRANSLATE_NOOP("Words", "Отражений от дна на пути луча ПЭП2"));
     connect(m_bounces, &QComboBox::activated, this, [this] { ReadInputs(); });
-    form->addRow("Отражений от дна", m_bounces);
-    m_level = lineEdit("PlanLevelEdit", "Уровень края полосы, эхо (туда и обратно)");
-    form->addRow("Уровень (дБ)", m_level);
-    m_cap = lineEdit("PlanCapEdit", "Полуширина валика усиления шва рядом с корпусом");
-    form->addRow("Полуширина валика (мм)", m_cap);
-    m_flush = new QCheckBox("ровная поверхность", content);
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Отражений от дна"), content), m_bounces);
+    m_level = lineEdit("PlanLevelEdit",
+                       QT_TRANSLATE_NOOP("Words", "Уровень края полосы, эхо (туда и обратно)"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Уровень (дБ)"), content), m_level);
+    m_cap = lineEdit("PlanCapEdit",
+                     QT_TRANSLATE_NOOP("Words", "Полуширина валика усиления шва рядом с корпусом"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Полуширина валика (мм)"), content), m_cap);
+    m_flush = new QCheckBox(content);
+    SetText(m_flush, QT_TRANSLATE_NOOP("Words", "ровная поверхность"));
     m_flush->setObjectName("PlanFlushBox");
-    m_flush->setToolTip("Преобразователь может проходить над плоскостью дефекта");
+    SetToolTip(m_flush, QT_TRANSLATE_NOOP(
+                            "Words", "Преобразователь может проходить над плоскостью дефекта"));
     connect(m_flush, &QCheckBox::toggled, this, [this] { ReadInputs(); });
-    form->addRow("Проход над швом", m_flush);
-    m_barrier = lineEdit("PlanBarrierEdit", "Промежуток между следами лучей на поверхности");
-    form->addRow("Промежуток (мм)", m_barrier);
-    m_tilt =
-        lineEdit("PlanTiltEdit", "Наклон отражателя от вертикали; больше 0: низ дальше от ПЭП");
-    form->addRow("Наклон отражателя (°)", m_tilt);
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Проход над швом"), content), m_flush);
+    m_barrier =
+        lineEdit("PlanBarrierEdit",
+                 QT_TRANSLATE_NOOP("Words", "Промежуток между следами лучей на поверхности"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Промежуток (мм)"), content), m_barrier);
+    m_tilt = lineEdit(
+        "PlanTiltEdit",
+        QT_TRANSLATE_NOOP("Words", "Наклон отражателя от вертикали; больше 0: низ дальше от ПЭП"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Наклон отражателя (°)"), content), m_tilt);
     top->addLayout(form, 1);
     m_chart = new QLabel(content);
     m_chart->setObjectName("PlanChart");
@@ -161,12 +178,9 @@ void PlanPage::BuildInputs() {
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_summary);
-    QStringList columns;
-    for (const std::string& caption : ZoneTableOf({}, m_separator).header)
-        columns << QString::fromStdString(caption);
-    m_table = new QTableWidget(0, static_cast<int>(columns.size()), content);
+    m_table = new QTableWidget(
+        0, static_cast<int>(ZoneTableOf({}, m_separator, m_language).header.size()), content);
     m_table->setObjectName("PlanTable");
-    m_table->setHorizontalHeaderLabels(columns);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setMinimumHeight(160);
@@ -178,11 +192,15 @@ void PlanPage::BuildInputs() {
     layout->addWidget(m_uncovered);
 
     auto* buttons = new QHBoxLayout;
-    m_copy = new QPushButton("Копировать таблицу", content);
+    m_copy = new QPushButton(content);
+    SetText(m_copy, QT_TRANSLATE_NOOP("Words", "Копировать таблицу"));
     m_copy->setObjectName("CopyPlanTableButton");
-    m_copy->setToolTip("Таблица зон с разделителем-табуляцией, для электронной таблицы");
+    SetToolTip(m_copy,
+               QT_TRANSLATE_NOOP("Words",
+                                 "Таблица зон с разделителем-табуляцией, для электронной таблицы"));
     connect(m_copy, &QPushButton::clicked, this, [this] { CopyTable(); });
-    m_saveCsv = new QPushButton("Сохранить CSV...", content);
+    m_saveCsv = new QPushButton(content);
+    SetText(m_saveCsv, QT_TRANSLATE_NOOP("Words", "Сохранить CSV..."));
     m_saveCsv->setObjectName("SavePlanCsvButton");
     connect(m_saveCsv, &QPushButton::clicked, this, [this] { SaveCsv(); });
     buttons->addWidget(m_copy);
@@ -198,6 +216,20 @@ QString PlanPage::Number(double value) const {
 void PlanPage::SetDecimalSeparator(const std::string& separator) {
     m_separator = separator;
     SetInputs(m_inputs);
+}
+
+void PlanPage::SetLanguage(Language language) {
+    m_language = language;
+    for (int i = 0; i < m_kind->count(); ++i) {
+        const std::string_view text =
+            PlanKindText(static_cast<PlanKind>(m_kind->itemData(i).toInt()), language);
+        m_kind->setItemText(i, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    }
+    QStringList columns;
+    for (const std::string& caption : ZoneTableOf({}, m_separator, language).header)
+        columns << QString::fromStdString(caption);
+    m_table->setHorizontalHeaderLabels(columns);
+    Refresh();
 }
 
 void PlanPage::SetInputs(const PlanInputs& inputs) {
@@ -307,21 +339,21 @@ void PlanPage::ShowPlan() {
     if (plan.Refusal) {
         m_summary->setText(
             QString("<span style='color:%1'><b>%2</b></span>")
-                .arg(kWarningColor,
-                     QString::fromStdString(RefusalText(*plan.Refusal)).toHtmlEscaped()));
+                .arg(kWarningColor, QString::fromStdString(RefusalText(*plan.Refusal, m_language))
+                                        .toHtmlEscaped()));
         m_table->setRowCount(0);
         m_uncovered->clear();
         return;
     }
-    QString summary = QString("Глубины %1…%2 мм; мёртвая зона сверху %3 мм; наименьший шаг %4 мм")
+    QString summary = Words::tr("Глубины %1…%2 мм; мёртвая зона сверху %3 мм; наименьший шаг %4 мм")
                           .arg(Number(plan.From), Number(plan.To), Number(plan.TopDeadZone),
                                Number(plan.MinSpacing));
     const bool anyBand = std::any_of(plan.Zones.begin(), plan.Zones.end(),
                                      [](const PlanZone& zone) { return zone.Band.has_value(); });
     if (!anyBand) {
-        QString why = "Ни одна полоса не попадает в изделие.";
+        QString why = Words::tr("Ни одна полоса не попадает в изделие.");
         if (plan.TopDeadZone >= m_thickness) {
-            why = QString(
+            why = Words::tr(
                       "Ни одна полоса не попадает в изделие: мёртвая зона под корпусом "
                       "(%1 мм) не меньше толщины %2 мм. Отметьте ровную поверхность или "
                       "уменьшите сдвиг ПЭП1 в корпусе.")
@@ -332,7 +364,7 @@ void PlanPage::ShowPlan() {
     }
     m_summary->setText(summary);
 
-    const ZoneTable table = ZoneTableOf(plan, m_separator);
+    const ZoneTable table = ZoneTableOf(plan, m_separator, m_language);
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
         const auto& cells = table.rows[static_cast<std::size_t>(row)];
@@ -346,8 +378,9 @@ void PlanPage::ShowPlan() {
     QStringList uncovered;
     for (const DepthRange& gap : plan.Uncovered)
         uncovered << Number(gap.From) + "…" + Number(gap.To);
-    m_uncovered->setText("Не покрыто: " +
-                         (uncovered.isEmpty() ? QString("нет") : uncovered.join("; ") + " мм"));
+    m_uncovered->setText(uncovered.isEmpty()
+                             ? Words::tr("Не покрыто: нет")
+                             : Words::tr("Не покрыто: %1 мм").arg(uncovered.join("; ")));
 }
 
 void PlanPage::DrawChart() {
@@ -355,7 +388,8 @@ void PlanPage::DrawChart() {
     m_chartImage =
         QImage(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio), QImage::Format_RGB32);
     RasterSurface surface(m_chartImage);
-    DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness, m_separator);
+    DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness, m_separator,
+                      m_language);
     QImage shown = m_chartImage;
     shown.setDevicePixelRatio(ratio);
     m_chart->setPixmap(QPixmap::fromImage(shown));
@@ -372,7 +406,7 @@ void PlanPage::SaveCsv() {
     try {
         WriteWholeFile(name->toStdString(), text);
     } catch (const FileError& error) {
-        m_dialogs.ShowError(this, "Ошибка", QString::fromStdString(error.what()));
+        m_dialogs.ShowError(this, Words::tr("Ошибка"), QString::fromStdString(error.what()));
     }
 }
 

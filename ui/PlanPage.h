@@ -7,12 +7,14 @@
 // refresh while the page is shown; the table's cells are set only where
 // their text changes, so the reader's selection stays.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <string>
 
 #include "DesignSource.h"
+#include "Language.h"
 #include "ZonePlan.h"
 
 class QCheckBox;
@@ -30,7 +32,7 @@ class Dialogs;
 class PlanPage final : public QWidget {
     Q_OBJECT
   public:
-    static inline const QString kTitle = QStringLiteral("План зон");
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("Words", "План зон");
 
     PlanPage(DesignSource& source, Dialogs& dialogs, QWidget* parent);
 
@@ -43,6 +45,9 @@ class PlanPage final : public QWidget {
     // The plate's longitudinal speed, typed in the results' page.
     void SetLongitudinalSpeed(double speed);
     void SetDecimalSeparator(const std::string& separator);
+    // The language of the kinds, the table and the chart; the window's own
+    // texts follow the application's.
+    void SetLanguage(Language language);
     // Works the plan out and shows it; nothing while the page is hidden.
     void Refresh();
 
@@ -80,6 +85,7 @@ class PlanPage final : public QWidget {
     ZonePlan m_plan;
     double m_thickness = 0;
     std::string m_separator = ".";
+    Language m_language = Language::Russian;
     bool m_filling = false;
 
     QComboBox* m_kind = nullptr;

@@ -3,13 +3,16 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Cp1251.h"
 #include "DesignPanels.h"
 #include "Dialogs.h"
+#include "FileError.h"
 #include "FileNames.h"
 #include "PaintBox.h"
 #include "PlanPage.h"
 #include "ProjectFile.h"
 #include "WindowFrame.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -24,8 +27,8 @@ ProjectCommands::ProjectCommands(QWidget& window, Dialogs& dialogs, ProjectView 
 
 void ProjectCommands::Open() {
     if (!MayDiscard()) return;
-    const auto chosen =
-        m_dialogs.OpenFileName(&m_window, "Открыть проект", QString::fromStdString(m_filesPath));
+    const auto chosen = m_dialogs.OpenFileName(&m_window, Words::tr("Открыть проект"),
+                                               QString::fromStdString(m_filesPath));
     if (chosen) OpenUnasked(*chosen);
 }
 
@@ -38,7 +41,8 @@ void ProjectCommands::OpenFile(const QString& fileName) {
 void ProjectCommands::OpenUnasked(const QString& fileName) {
     const std::string name = fileName.toStdString();
     if (!FileExists(name)) {
-        m_dialogs.ShowInformation(&m_window, "Information", "Не существует Файл \n" + fileName);
+        m_dialogs.ShowInformation(&m_window, "Information",
+                                  Words::tr("Не существует Файл \n") + fileName);
         return;
     }
     Load(name);
@@ -47,14 +51,15 @@ void ProjectCommands::OpenUnasked(const QString& fileName) {
 
 bool ProjectCommands::SaveAs() {
     const std::string start = m_currentFile.empty() ? m_filesPath : m_currentFile;
-    const auto chosen = m_dialogs.SaveFileName(&m_window, "Сохранить проект в файл как...",
-                                               QString::fromStdString(start));
+    const auto chosen = m_dialogs.SaveFileName(
+        &m_window, Words::tr("Сохранить проект в файл как..."), QString::fromStdString(start));
     if (!chosen) return false;
     const std::string target = ReplaceExtension(chosen->toStdString(), ".tnd");
     const QString shown = QString::fromStdString(target);
     if (FileExists(target) &&
-        !m_dialogs.Confirm(&m_window, "Confirm",
-                           "Файл с именем \n" + shown + "\nуже существует\nЗаписать в него?")) {
+        !m_dialogs.Confirm(
+            &m_window, "Confirm",
+            Words::tr("Файл с именем \n%1\nуже существует\nЗаписать в него?").arg(shown))) {
         return false;
     }
     Save(target);
@@ -70,7 +75,8 @@ bool ProjectCommands::SaveCurrent() {
 
 void ProjectCommands::Remember(const std::string& fileName) {
     m_currentFile = fileName;
-    m_window.setWindowTitle(QString::fromStdString(fileName));
+    // The file's name stands in every language.
+    SetMadeTitle(&m_window, QString::fromStdString(fileName));
     m_filesPath = FolderOf(fileName);
 }
 
@@ -105,6 +111,13 @@ ProjectValues ProjectCommands::Collect() const {
 
 void ProjectCommands::Save(const std::string& fileName) {
     const ProjectValues values = Collect();
+    // Said here in the window's language; the file layer says it in Russian.
+    if (!EncodeCp1251(values.pepName)) {
+        throw FileError(Words::tr("Обозначение \"%1\" содержит знаки, которых нет в кодировке "
+                                  "Windows-1251; проект не записан. Замените их и сохраните снова")
+                            .arg(QString::fromStdString(ValidUtf8(values.pepName)))
+                            .toStdString());
+    }
     SaveProjectFile(fileName, values);
     m_kept = values;
 }

@@ -18,6 +18,7 @@
 
 #include "FontColors.h"
 #include "QtColor.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -70,13 +71,13 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
     for (const auto& [name, color] : kFontColors) {
         QPixmap swatch(14, 14);
         swatch.fill(ToQColor(color));
-        colors->addItem(QIcon(swatch), QString::fromUtf8(name));
+        colors->addItem(QIcon(swatch), Translated(name));
         if (color == shade && current < 0) current = colors->count() - 1;
     }
     if (current < 0) {
         QPixmap swatch(14, 14);
         swatch.fill(ToQColor(shade));
-        colors->addItem(QIcon(swatch), "Другой");
+        colors->addItem(QIcon(swatch), Words::tr("Другой"));
         current = colors->count() - 1;
     }
     colors->setCurrentIndex(current);
@@ -92,7 +93,7 @@ bool QtDialogs::ChooseFont(QWidget* parent, SheetFont& font,
     }
     if (auto* box = qobject_cast<QBoxLayout*>(effects)) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel("Цвет:", &dialog));
+        row->addWidget(new QLabel(Words::tr("Цвет:"), &dialog));
         row->addWidget(colors, 1);
         box->addLayout(row);
     } else if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -153,10 +154,10 @@ void QtDialogs::ShowInformation(QWidget* parent, const QString& title, const QSt
 
 UnsavedAnswer QtDialogs::AskToSaveChanges(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, parent ? parent->windowTitle() : QString(),
-                    "Сохранить изменения?", QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton("Сохранить", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("Не сохранять", QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton("Отмена", QMessageBox::RejectRole);
+                    Words::tr("Сохранить изменения?"), QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(Words::tr("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Words::tr("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Words::tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -173,7 +174,7 @@ bool QtDialogs::Confirm(QWidget* parent, const QString& title, const QString& te
 }
 
 std::optional<QString> QtDialogs::SavePictureName(QWidget* parent) {
-    QFileDialog dialog(parent, "Записаь картинку в файл");
+    QFileDialog dialog(parent, Words::tr("Записаь картинку в файл"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -208,7 +209,7 @@ std::optional<QString> QtDialogs::SavePictureName(QWidget* parent) {
 }
 
 std::optional<QString> QtDialogs::ExportDrawingName(QWidget* parent) {
-    QFileDialog dialog(parent, "Экспорт чертежа");
+    QFileDialog dialog(parent, Words::tr("Экспорт чертежа"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -254,12 +255,13 @@ std::optional<QString> SaveNameOfKind(QWidget* parent, const QString& title,
 }  // namespace
 
 std::optional<QString> QtDialogs::SaveTableName(QWidget* parent) {
-    return SaveNameOfKind(parent, "Сохранить CSV", {"CSV (*.csv)", "Все файлы (*)"}, "csv",
-                          m_lastTableFolder);
+    return SaveNameOfKind(parent, Words::tr("Сохранить CSV"),
+                          {"CSV (*.csv)", Words::tr("Все файлы (*)")}, "csv", m_lastTableFolder);
 }
 
 std::optional<QString> QtDialogs::SaveReportName(QWidget* parent) {
-    return SaveNameOfKind(parent, "Отчёт (PDF)", {"PDF (*.pdf)"}, "pdf", m_lastReportFolder);
+    return SaveNameOfKind(parent, Words::tr("Отчёт (PDF)"), {"PDF (*.pdf)"}, "pdf",
+                          m_lastReportFolder);
 }
 
 bool QtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -19,13 +19,21 @@
 #include "Reflector.h"
 #include "ReportText.h"
 #include "TandemReport.h"
+#include "Words.h"
 
 namespace tandem {
+
+namespace {
+
+constexpr const char* kLongitudinalSpeedTip =
+    QT_TRANSLATE_NOOP("Words", "Скорость продольной волны в изделии: третий критический угол");
+
+}  // namespace
 
 ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_source(source) {
     setObjectName("ResultsPanel");
-    setWindowTitle(kTitle);
+    SetTitle(this, kTitle);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
     m_pages = new QTabWidget(this);
@@ -33,23 +41,28 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     outer->addWidget(m_pages);
     auto* results = new QWidget(m_pages);
     results->setObjectName("ResultsPage");
-    m_pages->addTab(results, "Результаты");
+    m_pages->addTab(results, QString());
+    SetTabText(m_pages, 0, QT_TRANSLATE_NOOP("Words", "Результаты"));
     m_plan = new PlanPage(source, dialogs, m_pages);
-    m_pages->addTab(m_plan, PlanPage::kTitle);
+    m_pages->addTab(m_plan, QString());
+    SetTabText(m_pages, 1, PlanPage::kTitle);
     m_bevel = new BevelPage(
         source, [this] { return m_plan->Inputs().LongitudinalSpeed; }, m_pages);
-    m_pages->addTab(m_bevel, BevelPage::kTitle);
+    m_pages->addTab(m_bevel, QString());
+    SetTabText(m_pages, 2, BevelPage::kTitle);
 
     auto* layout = new QVBoxLayout(results);
     auto* form = new QFormLayout;
     m_depth = new QLineEdit(results);
     m_depth->setObjectName("TargetDepthEdit");
-    m_depth->setPlaceholderText("половина толщины");
-    m_depth->setToolTip("Глубина, для которой ищется расстояние между ПЭП");
-    form->addRow("Целевая глубина (мм)", m_depth);
+    SetPlaceholder(m_depth, QT_TRANSLATE_NOOP("Words", "половина толщины"));
+    SetToolTip(m_depth,
+               QT_TRANSLATE_NOOP("Words", "Глубина, для которой ищется расстояние между ПЭП"));
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Целевая глубина (мм)"), results), m_depth);
     m_longitudinal = new QLineEdit(results);
     m_longitudinal->setObjectName("LongitudinalSpeedEdit");
-    form->addRow("Скорость продольной волны (м/с)", m_longitudinal);
+    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Скорость продольной волны (м/с)"), results),
+                 m_longitudinal);
     ShowLongitudinalSpeed();
     connect(m_longitudinal, &QLineEdit::textEdited, this, [this] { ReadLongitudinalSpeed(); });
     connect(m_plan, &PlanPage::inputsReplaced, this, [this] { ShowLongitudinalSpeed(); });
@@ -67,6 +80,13 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
 }
 
 ResultsPanel::~ResultsPanel() = default;
+
+void ResultsPanel::SetLanguage(Language language) {
+    m_language = language;
+    m_plan->SetLanguage(language);
+    m_bevel->SetLanguage(language);
+    ReadLongitudinalSpeed();
+}
 
 void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_separator = separator.toStdString();
@@ -86,7 +106,7 @@ std::optional<double> ResultsPanel::TargetDepth() const {
 void ResultsPanel::ShowLongitudinalSpeed() {
     m_longitudinal->setText(QString::number(m_plan->Inputs().LongitudinalSpeed, 'g', 17));
     m_longitudinal->setStyleSheet({});
-    m_longitudinal->setToolTip("Скорость продольной волны в изделии: третий критический угол");
+    SetToolTip(m_longitudinal, kLongitudinalSpeedTip);
 }
 
 // A speed the plate cannot have is shown in red with the reason; the one
@@ -100,9 +120,12 @@ void ResultsPanel::ReadLongitudinalSpeed() {
     const auto fault = ok ? LongitudinalSpeedFaultOf(speed, shear)
                           : std::optional(LongitudinalSpeedFault::OutOfRange);
     m_longitudinal->setStyleSheet(fault ? QString("color: %1").arg(kWarningColor) : QString());
-    m_longitudinal->setToolTip(
-        fault ? QString::fromStdString(LongitudinalSpeedFaultText(*fault, shear, m_separator))
-              : QString("Скорость продольной волны в изделии: третий критический угол"));
+    if (fault) {
+        SetMadeToolTip(m_longitudinal, QString::fromStdString(LongitudinalSpeedFaultText(
+                                           *fault, shear, m_separator, m_language)));
+    } else {
+        SetToolTip(m_longitudinal, kLongitudinalSpeedTip);
+    }
     if (!fault) m_plan->SetLongitudinalSpeed(speed);
     Refresh();
 }
@@ -115,12 +138,14 @@ void ResultsPanel::Refresh() {
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     const DesignParameters design = m_source.ReadDesign();
-    std::vector<ReportRow> rows = TandemReport(ComputeTandemResults(design, depth), m_separator);
+    std::vector<ReportRow> rows =
+        TandemReport(ComputeTandemResults(design, depth), m_separator, m_language);
     for (ReportRow& row :
-         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator)) {
+         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator, m_language)) {
         rows.push_back(std::move(row));
     }
-    for (ReportRow& row : LegendReport(design, m_separator)) rows.push_back(std::move(row));
+    for (ReportRow& row : LegendReport(design, m_separator, m_language))
+        rows.push_back(std::move(row));
     m_report->Show(rows);
 }
 

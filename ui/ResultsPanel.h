@@ -6,6 +6,7 @@
 // the main window keeps its layout; its text can be selected and copied. It
 // reads the design afresh at each refresh, and refreshes only the page shown.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "DesignSource.h"
+#include "Language.h"
 
 class QLineEdit;
 class QTabWidget;
@@ -28,12 +30,15 @@ class ReportText;
 class ResultsPanel final : public QWidget {
     Q_OBJECT
   public:
-    static inline const QString kTitle = QStringLiteral("Результаты расчёта");
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("Words", "Результаты расчёта");
 
     ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent);
     ~ResultsPanel() override;
 
     void SetDecimalSeparator(const QString& separator);
+    // The language of the rows, the plan's and the bevel's; the window's
+    // own texts follow the application's.
+    void SetLanguage(Language language);
     // Shows the results of the design as it is now; nothing while closed.
     // The reader's place in the text and their selection stay where they were.
     void Refresh();
@@ -68,6 +73,7 @@ class ResultsPanel final : public QWidget {
     QTextEdit* m_text = nullptr;
     std::unique_ptr<ReportText> m_report;
     std::string m_separator = ".";
+    Language m_language = Language::Russian;
 };
 
 }  // namespace tandem

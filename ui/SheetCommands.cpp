@@ -72,7 +72,8 @@ void SheetCommands::ExportDrawing() {
     const auto format = VectorFormatOf(name);
     if (!format)
         throw FileError("Cannot create file " + name + ": a drawing is a .pdf or .svg file");
-    WriteVectorSheet(name, *format, m_source, sheet, m_sheet.DecimalSeparator());
+    WriteVectorSheet(name, *format, m_source, sheet, m_sheet.DecimalSeparator(),
+                     m_sheet.TextLanguage());
 }
 
 void SheetCommands::SaveReport(const PlanInputs& plan, std::optional<double> targetDepth) {
@@ -85,6 +86,7 @@ void SheetCommands::SaveReport(const PlanInputs& plan, std::optional<double> tar
     inputs.font = m_sheet.Font();
     inputs.layers = m_sheet.Layers();
     inputs.decimalSeparator = m_sheet.DecimalSeparator();
+    inputs.language = m_sheet.TextLanguage();
     inputs.time = ReportTimeNow();
     inputs.version = TANDEM_VERSION;
     WriteDesignReport(chosen->toStdString(), inputs);

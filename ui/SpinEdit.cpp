@@ -13,6 +13,7 @@
 
 #include "Beep.h"
 #include "StepButton.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -184,7 +185,12 @@ void SpinEdit::ShowWhatItReads() {
                                              : QColor(kNotIntegerColor));
     m_edit->setPalette(palette);
     m_edit->setToolTip(integer ? QString()
-                               : QString("Не целое число: читается как %1").arg(Value()));
+                               : Words::tr("Не целое число: читается как %1").arg(Value()));
+}
+
+void SpinEdit::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowWhatItReads();
 }
 
 void SpinEdit::Apply(const FieldUpdate& update) {

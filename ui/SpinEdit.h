@@ -43,6 +43,7 @@ class SpinEdit final : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;  // the language: the tooltip again
 
   private:
     void Apply(const FieldUpdate& update);

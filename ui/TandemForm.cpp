@@ -10,12 +10,14 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "Beep.h"
 #include "BevelPage.h"
@@ -31,6 +33,7 @@
 #include "SheetCommands.h"
 #include "SpinEdit.h"
 #include "WindowFrame.h"
+#include "Words.h"
 
 namespace tandem {
 
@@ -67,7 +70,7 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
       m_settingsPath(std::move(settingsPath)),
       m_startFolder(startFolder.empty() ? OwnFolder() : std::move(startFolder)) {
     setObjectName("TandemForm");
-    setWindowTitle(kCaption);
+    SetTitle(this, kCaption);
     // "MS Sans Serif" 8 pt at 96 dpi; its substitute is metric-close.
     QFont controls("MS Sans Serif");
     controls.setPixelSize(11);
@@ -95,6 +98,11 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
 
     m_menus = new WindowMenus(*this, *menuBar(), *m_paintBox,
                               [this](MenuCommand command, bool on) { Run(command, on); });
+    {
+        QAction* russian = m_menus->Action(MenuCommand::RussianLanguage);
+        const QSignalBlocker quiet(russian);
+        russian->setChecked(true);
+    }
     connect(m_results, &ResultsPanel::closed, this,
             [this] { m_menus->Action(MenuCommand::ShowResults)->setChecked(false); });
     // The bevel's prism angles go into the fields as if typed.
@@ -174,6 +182,12 @@ void TTandemForm::Run(MenuCommand command, bool on) {
             case MenuCommand::SaveReport:
                 m_sheet->SaveReport(m_results->Plan()->Inputs(), m_results->TargetDepth());
                 break;
+            case MenuCommand::RussianLanguage:
+                SetLanguage(Language::Russian);
+                break;
+            case MenuCommand::EnglishLanguage:
+                SetLanguage(Language::English);
+                break;
         }
     });
 }
@@ -211,11 +225,35 @@ void TTandemForm::ApplySheetFont(const SheetFont& font) {
 
 void TTandemForm::ShowAbout() {
     m_dialogs.ShowInformation(
-        this, "О программе",
-        QString("Tandem %1\n\nРасчёт и чертёж раздельно-совмещённого наклонного ПЭП "
-                "типа тандем: преломление, ближняя зона, расходимость и точка встречи "
-                "лучей.")
+        this, Words::tr("О программе"),
+        Words::tr("Tandem %1\n\nРасчёт и чертёж раздельно-совмещённого наклонного ПЭП "
+                  "типа тандем: преломление, ближняя зона, расходимость и точка встречи "
+                  "лучей.")
             .arg(TANDEM_VERSION));
+}
+
+void TTandemForm::SetLanguage(Language language) {
+    m_keptLanguage.reset();
+    if (!InstallLanguage(language)) {
+        throw std::runtime_error("The English texts built into the program cannot be read");
+    }
+    m_language = language;
+    const MenuCommand chosen =
+        language == Language::English ? MenuCommand::EnglishLanguage : MenuCommand::RussianLanguage;
+    {
+        const QSignalBlocker quiet(m_menus->Action(chosen));
+        m_menus->Action(chosen)->setChecked(true);
+    }
+    // The results window is a window of its own, yet one of ours.
+    RetranslateTree(this);
+    m_paintBox->SetTextLanguage(language);
+    m_results->SetLanguage(language);
+}
+
+void TTandemForm::SetLanguageForRun(Language language) {
+    const Language kept = m_keptLanguage.value_or(m_language);
+    SetLanguage(language);
+    if (language != kept) m_keptLanguage = kept;
 }
 
 void TTandemForm::Guarded(const std::function<void()>& handler) {
@@ -234,6 +272,7 @@ void TTandemForm::LoadSettings() {
     m_frame->PlaceAtStart(PlacementAfter(read.placement, m_frame->Current(), 10));
     m_menus->Action(MenuCommand::MarkCrossings)->setChecked(read.view.markCrossings);
     m_resultsAtStart = read.view.resultsOpen;
+    SetLanguage(read.view.language);
 }
 
 void TTandemForm::SaveSettings() {
@@ -241,7 +280,8 @@ void TTandemForm::SaveSettings() {
     SaveSettingsFile(m_settingsPath, {m_projects->FilesPath(),
                                       m_frame->Current(),
                                       {m_results->isVisible(),
-                                       m_menus->Action(MenuCommand::MarkCrossings)->isChecked()}});
+                                       m_menus->Action(MenuCommand::MarkCrossings)->isChecked(),
+                                       m_keptLanguage.value_or(m_language)}});
 }
 
 void TTandemForm::showEvent(QShowEvent* event) {

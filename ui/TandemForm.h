@@ -10,10 +10,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DesignParameters.h"
 #include "Dialogs.h"
+#include "Language.h"
 #include "SheetFont.h"
 #include "WindowMenus.h"
 
@@ -41,7 +43,7 @@ class TTandemForm final : public QMainWindow {
                          std::string startFolder = {}, QWidget* parent = nullptr);
     ~TTandemForm() override;
 
-    static inline const QString kCaption = QStringLiteral("Расчет ПЭП типа тандем");
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("Words", "Расчет ПЭП типа тандем");
 
     SpinEdit* Field(NumericField field) const;
     QCheckBox* NaplavkaBox() const;
@@ -61,6 +63,12 @@ class TTandemForm final : public QMainWindow {
     void ShowResults(bool on);
     void MarkCrossings(bool on);
     void ShowAbout();
+    // The window, the results window and the sheet in `language`, at once.
+    void SetLanguage(Language language);
+    Language TextLanguage() const { return m_language; }
+    // A language for this run only (the command line's), which the settings
+    // file neither gives nor keeps.
+    void SetLanguageForRun(Language language);
 
     // Runs a handler; an error escaping it is shown and dropped.
     void Guarded(const std::function<void()>& handler);
@@ -91,7 +99,9 @@ class TTandemForm final : public QMainWindow {
     std::unique_ptr<ProjectCommands> m_projects;
     std::unique_ptr<SheetCommands> m_sheet;
     bool m_resultsAtStart = false;  // the settings file asks for the panel
-    SheetFont m_fontDialogFont;     // the dialog's own font, kept between openings
+    Language m_language = Language::Russian;
+    std::optional<Language> m_keptLanguage;  // the settings file's, when this run chose another
+    SheetFont m_fontDialogFont;              // the dialog's own font, kept between openings
 };
 
 }  // namespace tandem

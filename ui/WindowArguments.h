@@ -1,11 +1,13 @@
 #pragma once
-// The window program's command line: --help, --version and one project file
-// to open. After "--" every argument is a file name, even one that starts
+// The window program's command line: --help, --version, --language and one
+// project file to open. After "--" every argument is a file name, even one that starts
 // with "-"; a second file is not opened, and the caller says so.
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Language.h"
 
 namespace tandem {
 
@@ -14,6 +16,8 @@ struct WindowArguments {
     bool version = false;
     std::optional<std::string> project;
     std::vector<std::string> ignored;  // files beyond the first
+    std::optional<Language> language;  // for this run
+    std::string error;                 // what is wrong with the line; empty when nothing
 };
 
 // `args` without the program's own name.

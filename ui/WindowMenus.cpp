@@ -1,18 +1,22 @@
 #include "WindowMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 #include <utility>
 
+#include "Words.h"
+
 namespace tandem {
 
 namespace {
 
 // Window: a key of the whole window, in no menu.
-enum class Menu { File, Results, Help, Popup, Window };
+// Language: the submenu of the help menu.
+enum class Menu { File, Results, Help, Popup, Window, Language };
 
 struct MenuRow {
     const char* name;
@@ -21,14 +25,18 @@ struct MenuRow {
 
 // The menu bar's menus, in their order.
 constexpr std::pair<Menu, MenuRow> kMenus[] = {
-    {Menu::File, {"N1", "&Файл"}},
+    {Menu::File, {"N1", QT_TRANSLATE_NOOP("Words", "&Файл")}},
     // Our own menu, after the file menu: the results panel and the marks of
     // the beams' crossings on the sheet, each on or off.
-    {Menu::Results, {"ResultsMenu", "&Расчёт"}},
-    {Menu::Help, {"HelpMenu", "&Справка"}},
+    {Menu::Results, {"ResultsMenu", QT_TRANSLATE_NOOP("Words", "&Расчёт")}},
+    {Menu::Help, {"HelpMenu", QT_TRANSLATE_NOOP("Words", "&Справка")}},
 };
 
-enum class ItemKind { Command, Switch, Separator, Caption };
+// Choice: one of a group of switches of which one is on.
+// The help menu's submenu of languages, named in both.
+constexpr MenuRow kLanguageMenu{"LanguageMenu", QT_TRANSLATE_NOOP("Words", "Язык / Language")};
+
+enum class ItemKind { Command, Switch, Choice, Separator, Caption };
 
 struct ItemRow {
     Menu menu;
@@ -42,44 +50,65 @@ struct ItemRow {
 constexpr MenuCommand kNoCommand = MenuCommand::Exit;  // separators and captions
 
 constexpr ItemRow kItems[] = {
-    {Menu::File, ItemKind::Command, "OpenFile", "Открыть", MenuCommand::OpenProject, "Ctrl+O"},
-    {Menu::File, ItemKind::Command, "CloseFile", "Сохранить как...", MenuCommand::SaveProjectAs,
-     "Ctrl+Shift+S"},
+    {Menu::File, ItemKind::Command, "OpenFile", QT_TRANSLATE_NOOP("Words", "Открыть"),
+     MenuCommand::OpenProject, "Ctrl+O"},
+    {Menu::File, ItemKind::Command, "CloseFile", QT_TRANSLATE_NOOP("Words", "Сохранить как..."),
+     MenuCommand::SaveProjectAs, "Ctrl+Shift+S"},
     {Menu::File, ItemKind::Separator, "N4", nullptr, kNoCommand},
-    {Menu::File, ItemKind::Command, "SetUpPrinter", "Настойка принтера", MenuCommand::SetUpPrinter},
-    {Menu::File, ItemKind::Command, "Print", "Печать", MenuCommand::PrintSheet, "Ctrl+P"},
+    {Menu::File, ItemKind::Command, "SetUpPrinter", QT_TRANSLATE_NOOP("Words", "Настойка принтера"),
+     MenuCommand::SetUpPrinter},
+    {Menu::File, ItemKind::Command, "Print", QT_TRANSLATE_NOOP("Words", "Печать"),
+     MenuCommand::PrintSheet, "Ctrl+P"},
     {Menu::File, ItemKind::Separator, "N7", nullptr, kNoCommand},
-    {Menu::File, ItemKind::Command, "ExitProgramm", "Выход", MenuCommand::Exit, "Ctrl+Q"},
+    {Menu::File, ItemKind::Command, "ExitProgramm", QT_TRANSLATE_NOOP("Words", "Выход"),
+     MenuCommand::Exit, "Ctrl+Q"},
 
-    {Menu::Results, ItemKind::Switch, "ShowResults", "Результаты расчёта",
-     MenuCommand::ShowResults},
-    {Menu::Results, ItemKind::Switch, "MarkCrossings", "Отмечать пересечения лучей на схеме",
-     MenuCommand::MarkCrossings},
-    {Menu::Results, ItemKind::Command, "SaveReport", "Отчёт (PDF)...", MenuCommand::SaveReport},
+    {Menu::Results, ItemKind::Switch, "ShowResults",
+     QT_TRANSLATE_NOOP("Words", "Результаты расчёта"), MenuCommand::ShowResults},
+    {Menu::Results, ItemKind::Switch, "MarkCrossings",
+     QT_TRANSLATE_NOOP("Words", "Отмечать пересечения лучей на схеме"), MenuCommand::MarkCrossings},
+    {Menu::Results, ItemKind::Command, "SaveReport", QT_TRANSLATE_NOOP("Words", "Отчёт (PDF)..."),
+     MenuCommand::SaveReport},
 
-    {Menu::Help, ItemKind::Command, "About", "О программе", MenuCommand::About},
+    {Menu::Help, ItemKind::Command, "About", QT_TRANSLATE_NOOP("Words", "О программе"),
+     MenuCommand::About},
+    // "English" reads the same in both; the submenu's Russian title names it
+    // in both languages, so that a reader who reads no Russian finds it.
+    {Menu::Language, ItemKind::Choice, "RussianLanguage", QT_TRANSLATE_NOOP("Words", "Русский"),
+     MenuCommand::RussianLanguage},
+    {Menu::Language, ItemKind::Choice, "EnglishLanguage", "English", MenuCommand::EnglishLanguage},
 
-    {Menu::Popup, ItemKind::Caption, "SaveToClipBoard", "Картинка", kNoCommand},
+    {Menu::Popup, ItemKind::Caption, "SaveToClipBoard", QT_TRANSLATE_NOOP("Words", "Картинка"),
+     kNoCommand},
     {Menu::Popup, ItemKind::Separator, "N2", nullptr, kNoCommand},
-    {Menu::Popup, ItemKind::Command, "N3", "Сохранить в буфер", MenuCommand::CopyPicture},
-    {Menu::Popup, ItemKind::Command, "N8", "Записать в файл", MenuCommand::SavePicture},
-    {Menu::Popup, ItemKind::Command, "ExportDrawing", "Экспорт чертежа (PDF, SVG)...",
-     MenuCommand::ExportDrawing},
+    {Menu::Popup, ItemKind::Command, "N3", QT_TRANSLATE_NOOP("Words", "Сохранить в буфер"),
+     MenuCommand::CopyPicture},
+    {Menu::Popup, ItemKind::Command, "N8", QT_TRANSLATE_NOOP("Words", "Записать в файл"),
+     MenuCommand::SavePicture},
+    {Menu::Popup, ItemKind::Command, "ExportDrawing",
+     QT_TRANSLATE_NOOP("Words", "Экспорт чертежа (PDF, SVG)..."), MenuCommand::ExportDrawing},
 
     // The file menu keeps its items; Save is a key of the whole window.
-    {Menu::Window, ItemKind::Command, "SaveProject", "Сохранить", MenuCommand::SaveProject,
-     "Ctrl+S"},
+    {Menu::Window, ItemKind::Command, "SaveProject", QT_TRANSLATE_NOOP("Words", "Сохранить"),
+     MenuCommand::SaveProject, "Ctrl+S"},
 };
 
 }  // namespace
 
 WindowMenus::WindowMenus(QWidget& window, QMenuBar& bar, QWidget& area, Run run) : QObject(&bar) {
-    std::array<QMenu*, 5> menus{};
+    std::array<QMenu*, 6> menus{};
     for (const auto& [menu, row] : kMenus) {
-        QMenu* made = bar.addMenu(QString::fromUtf8(row.caption));
+        QMenu* made = bar.addMenu(QString());
+        SetTitle(made, row.caption);
         made->setObjectName(row.name);
         menus[static_cast<std::size_t>(menu)] = made;
     }
+    QMenu* languages = menus[static_cast<std::size_t>(Menu::Help)]->addMenu(QString());
+    SetTitle(languages, kLanguageMenu.caption);
+    languages->setObjectName(kLanguageMenu.name);
+    menus[static_cast<std::size_t>(Menu::Language)] = languages;
+    auto* choices = new QActionGroup(this);
+    choices->setExclusive(true);
     m_popup = new QMenu(&area);
     m_popup->setObjectName("PopupMenu");
     menus[static_cast<std::size_t>(Menu::Popup)] = m_popup;
@@ -88,12 +117,14 @@ WindowMenus::WindowMenus(QWidget& window, QMenuBar& bar, QWidget& area, Run run)
         QMenu* menu = menus[static_cast<std::size_t>(row.menu)];
         QAction* action = nullptr;
         if (menu == nullptr) {
-            action = new QAction(QString::fromUtf8(row.caption), &window);
+            action = new QAction(&window);
+            SetText(action, row.caption);
             window.addAction(action);
         } else if (row.kind == ItemKind::Separator) {
             action = menu->addSeparator();
         } else {
-            action = menu->addAction(QString::fromUtf8(row.caption));
+            action = menu->addAction(QString());
+            SetText(action, row.caption);
         }
         action->setObjectName(row.name);
         if (row.key != nullptr) action->setShortcut(QKeySequence(QString::fromUtf8(row.key)));
@@ -111,6 +142,15 @@ WindowMenus::WindowMenus(QWidget& window, QMenuBar& bar, QWidget& area, Run run)
                 action->setCheckable(true);
                 connect(action, &QAction::toggled, this,
                         [run, command](bool on) { run(command, on); });
+                break;
+            case ItemKind::Choice:
+                // Only the choice made is handed on, not the one given up.
+                m_actions[static_cast<std::size_t>(command)] = action;
+                action->setCheckable(true);
+                choices->addAction(action);
+                connect(action, &QAction::toggled, this, [run, command](bool on) {
+                    if (on) run(command, true);
+                });
                 break;
         }
     }

@@ -3,7 +3,8 @@
 // (object name, caption, key, command), with Alt mnemonics on the menu bar
 // and keys that work anywhere in the window. Choosing an item hands its
 // command to the window, with the new state of a switch (the results panel,
-// the crossing marks). The menus hold no behaviour of their own. The popup
+// the crossing marks), or the choice made of a group (the language). The
+// menus hold no behaviour of their own. The popup
 // also opens from the keyboard (the Menu key, Shift+F10) when the drawing
 // area has the focus.
 
@@ -33,9 +34,11 @@ enum class MenuCommand {
     SavePicture,
     ExportDrawing,
     SaveReport,
+    RussianLanguage,
+    EnglishLanguage,
 };
 
-inline constexpr std::size_t kMenuCommandCount = 13;
+inline constexpr std::size_t kMenuCommandCount = 15;
 
 class WindowMenus final : public QObject {
     Q_OBJECT

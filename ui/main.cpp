@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -17,16 +15,19 @@
 #include "StartSettings.h"
 #include "TandemForm.h"
 #include "WindowArguments.h"
+#include "Words.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: tandem [FILE.tnd]
+constexpr const char* kUsage = R"(Usage: tandem [--language en|ru] [FILE.tnd]
        tandem --help | --version
 
 Designs a two-element tandem ultrasonic angle probe in a window: type the
 plate, the probe and both transducers, and the sheet is drawn at once.
 FILE.tnd, if given, is opened at start ("--" before a name that starts
-with "-"). Without a display, use tandem-cli.
+with "-"). --language chooses the window's and the sheet's language for this
+run; the menu "Справка" > "Язык / Language" chooses it for good. Without a
+display, use tandem-cli.
 )";
 
 bool HasDisplay(int argc, char** argv) {
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
         std::cout << "tandem " << TANDEM_VERSION << "\n";
         return 0;
     }
+    if (!asked.error.empty()) {
+        std::cerr << "tandem: " << asked.error << "\n";
+        return 2;
+    }
     // Qt would abort with advice about reinstalling.
     if (!HasDisplay(argc, argv)) {
         std::cerr << "tandem: no display (DISPLAY and WAYLAND_DISPLAY are empty); the window "
@@ -68,16 +73,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(TANDEM_VERSION);
     QApplication::setWindowIcon(QIcon(":/tandem.svg"));
     tandem::InstallFontSubstitutes();
-    // Qt's own dialogs and buttons speak Russian, as the window does.
-    QTranslator translator;
-    if (translator.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&translator);
-    }
+    // Qt's own dialogs and buttons speak Russian, as the window does, until
+    // the settings or the command line choose English.
+    tandem::InstallLanguage(tandem::Language::Russian);
 
     tandem::QtDialogs dialogs;
     const tandem::SettingsPlace place = tandem::StartSettingsPlace(
         QCoreApplication::applicationFilePath().toStdString(), std::cerr);
     tandem::TTandemForm form(dialogs, place.path, place.startFolder);
+    if (asked.language) form.SetLanguageForRun(*asked.language);
     form.show();
     // What Qt left of the command line names the project to open, as
     // "Открыть" would.

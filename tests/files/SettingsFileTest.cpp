@@ -36,6 +36,20 @@ TEST_F(SettingsFileTest, WhatTheWindowShowsBesidesTheSheetIsKept) {
     EXPECT_EQ(ReadSettingsFile(path).view, (ViewSettings{false, true}));
 }
 
+TEST_F(SettingsFileTest, TheLanguageIsKeptInASectionOfItsOwnOnlyWhenNotRussian) {
+    SaveSettingsFile(path, window.Settings({false, false, Language::English}));
+    EXPECT_TRUE(ReadBytes(path).ends_with("[Tandem_Language]\r\nLanguage=en\r\n"));
+    EXPECT_EQ(ReadSettingsFile(path).view.language, Language::English);
+    SaveSettingsFile(path, window.Settings({false, false, Language::Russian}));
+    EXPECT_EQ(ReadBytes(path).find("Tandem_Language"), std::string::npos);
+    EXPECT_EQ(ReadSettingsFile(path).view.language, Language::Russian);
+    // A language this program does not speak, or none, leaves it Russian.
+    for (const char* value : {"de", "EN", ""}) {
+        WriteBytes(path, std::string("[Tandem_Language]\r\nLanguage=") + value + "\r\n");
+        EXPECT_EQ(ReadSettingsFile(path).view.language, Language::Russian) << value;
+    }
+}
+
 TEST_F(SettingsFileTest, AWindowOffTheTopLeftIsWrittenAtZero) {
     window.SetTop(-30);
     window.SetLeft(-40);

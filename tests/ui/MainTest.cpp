@@ -16,7 +16,7 @@ CliResult Tandem(const std::string& arguments, const std::string& environment = 
 TEST(TandemProgram, HelpVersionAndNoDisplay) {
     const CliResult help = Tandem("--help", "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("Usage: tandem [FILE.tnd]"), std::string::npos);
+    EXPECT_NE(help.out.find("Usage: tandem [--language en|ru] [FILE.tnd]"), std::string::npos);
     const CliResult version = Tandem("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, std::string("tandem ") + TANDEM_VERSION + "\n");
@@ -25,6 +25,11 @@ TEST(TandemProgram, HelpVersionAndNoDisplay) {
     EXPECT_EQ(headless.exitCode, 1);
     EXPECT_NE(headless.err.find("tandem-cli"), std::string::npos) << headless.err;
     EXPECT_EQ(std::count(headless.err.begin(), headless.err.end(), '\n'), 1) << headless.err;
+    // A language the window does not speak: one line, before any window.
+    const CliResult german =
+        Tandem("--language de", "unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM");
+    EXPECT_EQ(german.exitCode, 2);
+    EXPECT_EQ(german.err, "tandem: --language: unknown language 'de' (en or ru)\n");
 }
 
 // "--" lets a file whose name starts with "-" be opened; a second file is
