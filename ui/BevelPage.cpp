@@ -115,7 +115,9 @@ void BevelPage::Refresh() {
                                number(angles.Beta2DegRounded), number(angles.TiltDegRounded)));
     QStringList warnings;
     for (const BevelWarning warning : angles.Warnings) {
-        warnings << QString::fromStdString(std::string(BevelWarningText(warning))).toHtmlEscaped();
+        warnings << QString::fromStdString(
+                        std::string(BevelWarningText(warning, tandem::Language::Russian)))
+                        .toHtmlEscaped();
     }
     m_warnings->setText(warnings.join("<br>"));
     if (angles.Angle1 && angles.Angle2) {

@@ -40,7 +40,7 @@ void PaintBox::Render() {
     }
     {
         const RasterSurface::Batch batch(m_surface);
-        DrawSheet(m_surface, m_source, m_layers, m_separator);
+        DrawSheet(m_surface, m_source, m_layers, m_separator, tandem::Language::Russian);
     }
     ++m_drawCount;
     const double ratio = devicePixelRatioF();
@@ -61,7 +61,7 @@ void PaintBox::RenderFine(double ratio) {
     m_fineSurface.SetFont(font);
     ScaledSurface scaled(m_fineSurface, ratio, width(), height(), {Font().size, Font().height});
     const RasterSurface::Batch batch(m_fineSurface);
-    DrawSheet(scaled, m_source, m_layers, m_separator);
+    DrawSheet(scaled, m_source, m_layers, m_separator, tandem::Language::Russian);
 }
 
 void PaintBox::Redraw() {

@@ -106,8 +106,9 @@ void PlanPage::BuildInputs() {
     m_kind = new QComboBox(content);
     m_kind->setObjectName("PlanKindBox");
     for (const PlanKind kind : {PlanKind::Equal, PlanKind::Automatic, PlanKind::Fixed}) {
-        m_kind->addItem(QString::fromUtf8(PlanKindText(kind).data(),
-                                          static_cast<int>(PlanKindText(kind).size())),
+        m_kind->addItem(QString::fromUtf8(
+                            PlanKindText(kind, tandem::Language::Russian).data(),
+                            static_cast<int>(PlanKindText(kind, tandem::Language::Russian).size())),
                         static_cast<int>(kind));
     }
     connect(m_kind, &QComboBox::activated, this, [this] { ReadInputs(); });
@@ -162,7 +163,8 @@ void PlanPage::BuildInputs() {
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_summary);
     QStringList columns;
-    for (const std::string& caption : ZoneTableOf({}, m_separator).header)
+    for (const std::string& caption :
+         ZoneTableOf({}, m_separator, tandem::Language::Russian).header)
         columns << QString::fromStdString(caption);
     m_table = new QTableWidget(0, static_cast<int>(columns.size()), content);
     m_table->setObjectName("PlanTable");
@@ -308,7 +310,8 @@ void PlanPage::ShowPlan() {
         m_summary->setText(
             QString("<span style='color:%1'><b>%2</b></span>")
                 .arg(kWarningColor,
-                     QString::fromStdString(RefusalText(*plan.Refusal)).toHtmlEscaped()));
+                     QString::fromStdString(RefusalText(*plan.Refusal, tandem::Language::Russian))
+                         .toHtmlEscaped()));
         m_table->setRowCount(0);
         m_uncovered->clear();
         return;
@@ -332,7 +335,7 @@ void PlanPage::ShowPlan() {
     }
     m_summary->setText(summary);
 
-    const ZoneTable table = ZoneTableOf(plan, m_separator);
+    const ZoneTable table = ZoneTableOf(plan, m_separator, tandem::Language::Russian);
     m_table->setRowCount(static_cast<int>(table.rows.size()));
     for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
         const auto& cells = table.rows[static_cast<std::size_t>(row)];
@@ -355,7 +358,8 @@ void PlanPage::DrawChart() {
     m_chartImage =
         QImage(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio), QImage::Format_RGB32);
     RasterSurface surface(m_chartImage);
-    DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness, m_separator);
+    DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness, m_separator,
+                      tandem::Language::Russian);
     QImage shown = m_chartImage;
     shown.setDevicePixelRatio(ratio);
     m_chart->setPixmap(QPixmap::fromImage(shown));

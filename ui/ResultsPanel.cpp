@@ -101,7 +101,8 @@ void ResultsPanel::ReadLongitudinalSpeed() {
                           : std::optional(LongitudinalSpeedFault::OutOfRange);
     m_longitudinal->setStyleSheet(fault ? QString("color: %1").arg(kWarningColor) : QString());
     m_longitudinal->setToolTip(
-        fault ? QString::fromStdString(LongitudinalSpeedFaultText(*fault, shear, m_separator))
+        fault ? QString::fromStdString(LongitudinalSpeedFaultText(*fault, shear, m_separator,
+                                                                  tandem::Language::Russian))
               : QString("Скорость продольной волны в изделии: третий критический угол"));
     if (!fault) m_plan->SetLongitudinalSpeed(speed);
     Refresh();
@@ -115,12 +116,14 @@ void ResultsPanel::Refresh() {
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     const DesignParameters design = m_source.ReadDesign();
-    std::vector<ReportRow> rows = TandemReport(ComputeTandemResults(design, depth), m_separator);
-    for (ReportRow& row :
-         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator)) {
+    std::vector<ReportRow> rows =
+        TandemReport(ComputeTandemResults(design, depth), m_separator, tandem::Language::Russian);
+    for (ReportRow& row : ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator,
+                                          tandem::Language::Russian)) {
         rows.push_back(std::move(row));
     }
-    for (ReportRow& row : LegendReport(design, m_separator)) rows.push_back(std::move(row));
+    for (ReportRow& row : LegendReport(design, m_separator, tandem::Language::Russian))
+        rows.push_back(std::move(row));
     m_report->Show(rows);
 }
 

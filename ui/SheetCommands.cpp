@@ -72,7 +72,8 @@ void SheetCommands::ExportDrawing() {
     const auto format = VectorFormatOf(name);
     if (!format)
         throw FileError("Cannot create file " + name + ": a drawing is a .pdf or .svg file");
-    WriteVectorSheet(name, *format, m_source, sheet, m_sheet.DecimalSeparator());
+    WriteVectorSheet(name, *format, m_source, sheet, m_sheet.DecimalSeparator(),
+                     tandem::Language::Russian);
 }
 
 void SheetCommands::SaveReport(const PlanInputs& plan, std::optional<double> targetDepth) {
