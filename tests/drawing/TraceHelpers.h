@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DesignTexts.h"
+#include "Language.h"
 #include "RecordingSurface.h"
 
 namespace tandem {
