@@ -71,7 +71,8 @@ void BM_CoverageChart(benchmark::State& state) {
     for (auto _ : state) {
         QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
         RasterSurface surface(image);
-        DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, plan, design.DHeight, ".");
+        DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, plan, design.DHeight, ".",
+                          Language::Russian);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -79,11 +79,11 @@ void Draw(RasterSurface& surface, DesignTexts& design, Writing writing) {
     switch (writing) {
         case Writing::Batched: {
             const RasterSurface::Batch batch(surface);
-            DrawSheet(surface, design, {}, ".");
+            DrawSheet(surface, design, {}, ".", Language::Russian);
             break;
         }
         case Writing::Apart:
-            DrawSheet(surface, design, {}, ".");
+            DrawSheet(surface, design, {}, ".", Language::Russian);
             break;
     }
 }
@@ -200,7 +200,7 @@ void BM_RedrawQPainter(benchmark::State& state) {
     for (auto _ : state) {
         QPainter painter(&image);
         VectorSurface surface(painter, kWidth, kHeight, TextCharacters::Any);
-        DrawSheet(surface, design, {}, ".");
+        DrawSheet(surface, design, {}, ".", Language::Russian);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -117,6 +117,10 @@ CliOptions ParseArguments(const std::vector<std::string>& args,
             if (value.empty()) throw UsageError("--decimal-separator needs a character");
             if (!IsValidUtf8(value)) throw UsageError("--decimal-separator: not valid UTF-8");
             options.decimalSeparator = value;
+        } else if (arg == "--language") {
+            const std::optional<Language> language = LanguageOfCode(value);
+            if (!language) throw UsageError("--language " + value + ": expected en or ru");
+            options.language = *language;
         } else if (arg == "--size") {
             const auto x = value.find('x');
             if (x == std::string::npos) throw UsageError("--size '" + value + "': expected WxH");

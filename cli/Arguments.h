@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DesignedSizes.h"
+#include "Language.h"
 #include "Reflector.h"
 
 namespace tandem {
@@ -47,6 +48,7 @@ struct BevelOptions {
 struct CliOptions {
     std::vector<std::pair<std::string, std::string>> sets;  // NAME, TEXT in order given
     std::string decimalSeparator = ".";
+    Language language = Language::Russian;  // of the texts the command writes
     int width = kDesignedAreaWidth;
     int height = kDesignedAreaHeight;
     std::optional<int> fontSize;          // default: the project's, else 8

@@ -21,14 +21,14 @@ constexpr Rect kChartArea{0, 0, kCoverageChartWidth, kCoverageChartHeight};
 constexpr std::string_view kSeparator = ".";
 
 void WritePicture(const std::string& fileName, const char* pictureFormat, const ZonePlan& plan,
-                  double thickness, const SheetFont& font) {
+                  double thickness, const SheetFont& font, Language language) {
     QImage image(kCoverageChartWidth, kCoverageChartHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     RasterSurface surface(image);
     surface.SetFont(font);
     {
         const RasterSurface::Batch batch(surface);
-        DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator);
+        DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator, language);
     }
     QSaveFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, pictureFormat) || !file.commit()) {
@@ -39,16 +39,16 @@ void WritePicture(const std::string& fileName, const char* pictureFormat, const 
 }  // namespace
 
 void WriteChartFile(const std::string& fileName, SheetFileType type, const ZonePlan& plan,
-                    double thickness, const SheetFont& font) {
+                    double thickness, const SheetFont& font, Language language) {
     const auto app = StartGui();
     InstallFontSubstitutes();
     VectorFormat format = VectorFormat::Pdf;
     switch (type) {
         case SheetFileType::Bmp:
-            WritePicture(fileName, "BMP", plan, thickness, font);
+            WritePicture(fileName, "BMP", plan, thickness, font, language);
             return;
         case SheetFileType::Png:
-            WritePicture(fileName, "PNG", plan, thickness, font);
+            WritePicture(fileName, "PNG", plan, thickness, font, language);
             return;
         case SheetFileType::Pdf:
             break;
@@ -59,7 +59,7 @@ void WriteChartFile(const std::string& fileName, SheetFileType type, const ZoneP
     const VectorDrawing drawing{kCoverageChartWidth, kCoverageChartHeight,
                                 NominalPaperWidthMm(kCoverageChartWidth), font};
     WriteVectorDrawing(fileName, format, drawing, [&](Surface& surface) {
-        DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator);
+        DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator, language);
     });
 }
 

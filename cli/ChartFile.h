@@ -5,15 +5,17 @@
 
 #include <string>
 
+#include "Language.h"
 #include "SheetFileType.h"
 #include "SheetFont.h"
 #include "ZonePlan.h"
 
 namespace tandem {
 
-// Draws the chart of `plan` on a plate `thickness` mm thick and writes it
-// whole or not at all; throws FileError("Cannot create file <name>").
+// Draws the chart of `plan` on a plate `thickness` mm thick, its texts in
+// `language`, and writes it whole or not at all; throws FileError("Cannot
+// create file <name>").
 void WriteChartFile(const std::string& fileName, SheetFileType type, const ZonePlan& plan,
-                    double thickness, const SheetFont& font);
+                    double thickness, const SheetFont& font, Language language);
 
 }  // namespace tandem

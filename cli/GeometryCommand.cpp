@@ -61,13 +61,13 @@ void WriteDesign(const DesignParameters& design, std::ostream& out) {
 }
 
 void WriteProbe(const ProbeParameters& probe, const ProbeGeometry& geometry,
-                const std::string& separator, std::ostream& out) {
+                const std::string& separator, Language language, std::ostream& out) {
     out << "{\"Index\": " << probe.Index;
     for (const auto& [name, member] : kGeometryFields) {
         out << ", " << JsonString(name) << ": " << JsonNumber(geometry.*member);
     }
     out << ", \"legend\": [";
-    const LegendRows rows = ProbeLegend(probe, geometry, separator);
+    const LegendRows rows = ProbeLegend(probe, geometry, separator, language);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         out << (i ? ", " : "") << JsonString(rows[i]);
     }
@@ -147,7 +147,7 @@ int RunGeometry(const CliOptions& options, std::ostream& out) {
     for (std::size_t i = 0; i < 2; ++i) {
         out << (i ? ",\n            " : "");
         WriteProbe(probes[i], ComputeProbeGeometry(design, probes[i]), options.decimalSeparator,
-                   out);
+                   options.language, out);
     }
     out << "],\n \"tandem\": ";
     WriteTandem(ComputeTandemResults(design, options.depth),

@@ -135,7 +135,8 @@ int RunPlan(const CliOptions& options, std::ostream& out) {
                          std::string(RefusalId(plan.Refusal->Reason)) + ")");
     }
     if (chartType)
-        WriteChartFile(chart, *chartType, plan, design.DHeight, FontFromOptions(options, state));
+        WriteChartFile(chart, *chartType, plan, design.DHeight, FontFromOptions(options, state),
+                       options.language);
 
     const std::string text =
         format == PlanFormat::Csv ? PlanTableText(plan, ',') : PlanJson(plan, inputs);

@@ -64,9 +64,9 @@ int RunRender(const CliOptions& options) {
             const VectorSheet sheet{options.width, height, paper.size->widthMm, font, layers};
             if (!toStandardOutput) {
                 WriteVectorSheet(options.output, format, state.Design(), sheet,
-                                 options.decimalSeparator);
+                                 options.decimalSeparator, options.language);
             } else if (!WriteVectorSheet(standardOutput, format, state.Design(), sheet,
-                                         options.decimalSeparator)) {
+                                         options.decimalSeparator, options.language)) {
                 throw FileError("Unable to write to standard output");
             }
             return 0;
@@ -83,7 +83,7 @@ int RunRender(const CliOptions& options) {
     surface.SetFont(font);
     {
         const RasterSurface::Batch batch(surface);
-        DrawSheet(surface, state.Design(), layers, options.decimalSeparator);
+        DrawSheet(surface, state.Design(), layers, options.decimalSeparator, options.language);
     }
     if (toStandardOutput) {
         if (!image.save(&standardOutput, pictureFormat)) {

@@ -54,6 +54,7 @@ int RunReport(const CliOptions& options) {
     inputs.targetDepth = options.depth;
     inputs.layers = SheetLayers{options.marks};
     inputs.decimalSeparator = options.decimalSeparator;
+    inputs.language = options.language;
     inputs.time = time;
     inputs.version = TANDEM_VERSION;
 

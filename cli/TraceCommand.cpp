@@ -11,7 +11,8 @@ int RunTrace(const CliOptions& options, std::ostream& out) {
     const SheetFont font = FontFromOptions(options, state);
     RecordingSurface surface(options.width, AreaHeight(options, state, font),
                              {font.size, font.height});
-    DrawSheet(surface, state.Design(), SheetLayers{options.marks}, options.decimalSeparator);
+    DrawSheet(surface, state.Design(), SheetLayers{options.marks}, options.decimalSeparator,
+              options.language);
     for (const auto& line : surface.Lines()) out << line << '\n';
     return 0;
 }

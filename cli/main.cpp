@@ -101,6 +101,11 @@ constexpr OptionHelp kOptions[] = {
     {"--decimal-separator",
      R"(  --decimal-separator C    decimal separator of the legend texts (default ".")
 )"},
+    {"--language",
+     R"(  --language en|ru         language of the texts written: legend, sheet, chart,
+                           report (default ru); ids and this program's messages
+                           stay as they are
+)"},
     {"--format",
      R"(  --format bmp|png|pdf|svg what to write when FILE's name does not say (as for -)
 )",
@@ -159,7 +164,7 @@ struct Command {
 const Command kCommands[] = {
     {"geometry",
      R"(Usage: tandem-cli geometry [--project FILE] [--set NAME=TEXT]... [--depth MM]
-                         [--decimal-separator C]
+                         [--decimal-separator C] [--language en|ru]
 
 Prints one JSON object: "design" with every field's value as read, and
 "probes" with each transducer's derived quantities (full double precision,
@@ -197,32 +202,32 @@ pair of rays off a vertical face ("VerticalFlawDb"), and its "Warnings"
 "vertical-flaw-not-seen", "tilted-face-seen"). Each path's "PathLossDb" is
 what the face and the path's surface reflections take, in dB.
 )",
-     {"--project", "--set", "--decimal-separator", "--depth", "--cl"},
+     {"--project", "--set", "--decimal-separator", "--language", "--depth", "--cl"},
      [](const tandem::CliOptions& options) { return tandem::RunGeometry(options, std::cout); }},
     {"trace",
      R"(Usage: tandem-cli trace [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
                         [--marks] [--font-size PT] [--font-height PX]
-                        [--decimal-separator C]
+                        [--decimal-separator C] [--language en|ru]
 
 Draws the sheet on a recording surface and prints each operation, in order:
   fill L T R B, pen #rrggbb solid|dot|dashdot, brush #rrggbb,
   moveto X Y, lineto X Y, rect X1 Y1 X2 Y2, text X Y TEXT
 Coordinates are as computed, before any clipping.
 )",
-     {"--project", "--set", "--decimal-separator", "--size", "--font-size", "--font-height",
-      "--full", "--marks"},
+     {"--project", "--set", "--decimal-separator", "--language", "--size", "--font-size",
+      "--font-height", "--full", "--marks"},
      [](const tandem::CliOptions& options) { return tandem::RunTrace(options, std::cout); }},
     {"render",
      R"(Usage: tandem-cli render [--project FILE] [--set NAME=TEXT]... [--size WxH] [--full]
                          [--marks] [--scale-true] [--font NAME] [--font-size PT]
-                         [--decimal-separator C] [--format F] -o FILE
+                         [--decimal-separator C] [--language en|ru] [--format F] -o FILE
 
 Draws the sheet as the window shows it and writes FILE by its ending: an
 uncompressed 24-bit BMP (.bmp), a PNG (.png), or an engineering drawing
 whose lines stay lines and whose texts stay text (.pdf, .svg).
 )",
-     {"--project", "--set", "--decimal-separator", "--size", "--font", "--font-size", "-o",
-      "--full", "--marks", "--scale-true", "--format"},
+     {"--project", "--set", "--decimal-separator", "--language", "--size", "--font", "--font-size",
+      "-o", "--full", "--marks", "--scale-true", "--format"},
      tandem::RunRender},
     {"save",
      R"(Usage: tandem-cli save [--project IN] [--set NAME=TEXT]... -o FILE
@@ -239,7 +244,7 @@ the project's), the font is the default (or the project's).
                        [--zones N | --overlap MM | --spacings L1,L2,...]
                        [--bounces 1|2] [--level DB] [--cap MM] [--flush]
                        [--barrier MM] [--tilt DEG] [--format json|csv] [-o FILE|-]
-                       [--chart FILE]
+                       [--chart FILE] [--language en|ru]
 
 Plans the zones of a thick section: which spacings L of the pair cover which
 depths of a flaw face by rays that really return from it, and which depths
@@ -261,7 +266,8 @@ cell where a value does not exist. Lengths and depths in mm, TransitTime in
 microseconds. A plan the design cannot make is refused, with the reason.
 )",
      {"--project", "--set", "--from", "--to", "--zones", "--overlap", "--spacings", "--bounces",
-      "--level", "--cap", "--flush", "--barrier", "--tilt", "--format", "-o", "--chart"},
+      "--level", "--cap", "--flush", "--barrier", "--tilt", "--format", "-o", "--chart",
+      "--language"},
      [](const tandem::CliOptions& options) { return tandem::RunPlan(options, std::cout); }},
     {"bevel",
      R"(Usage: tandem-cli bevel --bevel DEG --face near|far [--incidence DEG]
@@ -287,7 +293,8 @@ The design's CT and UnitSpeed are the speeds.
                          [--from MM] [--to MM] [--zones N | --overlap MM | --spacings L1,...]
                          [--bounces 1|2] [--level DB] [--cap MM] [--flush] [--barrier MM]
                          [--tilt DEG] [--cl M/S] [--marks] [--font NAME]
-                         [--font-size PT] [--decimal-separator C] -o FILE.pdf|-
+                         [--font-size PT] [--decimal-separator C] [--language en|ru]
+                         -o FILE.pdf|-
 
 Writes the design report with which a design is filed: an A4 portrait PDF of
 at most two pages whose texts can be selected. It holds the designation, the
@@ -311,7 +318,7 @@ same, and two runs with the same inputs give the same bytes.
       "--zones",     "--overlap", "--spacings",
       "--bounces",   "--level",   "--cap",
       "--flush",     "--barrier", "--tilt",
-      "--cl",        "-o"},
+      "--cl",        "-o",        "--language"},
      tandem::RunReport},
 };
 

@@ -46,6 +46,25 @@ constexpr ChartTexts kRussian{
     "Ни одна полоса не попадает в изделие",
 };
 
+constexpr ChartTexts kEnglish{
+    "mm",
+    "Hatched: not covered",
+    "Transducer",
+    "no ray enters the plate",
+    "refracted angle past the second critical",
+    "acoustics cannot be computed",
+    "Sound velocities must be above zero",
+    "At this reflector tilt no ray enters the plate",
+    "Plan inputs out of range",
+    "Dead zone at the top",
+    "not less than the thickness: the bands are empty",
+    "No band falls inside the plate",
+};
+
+const ChartTexts& TextsIn(Language language) {
+    return language == Language::English ? kEnglish : kRussian;
+}
+
 constexpr Color kPlateColor{232, 232, 232};
 constexpr Color kHatchColor{192, 0, 0};
 constexpr Color kBarOutline{0, 0, 160};
@@ -83,8 +102,8 @@ double TickStep(double pixelsPerMm, int64_t gap) {
     return 0;
 }
 
-std::string DepthLabel(double depth, std::string_view separator) {
-    return FormatByPattern("#0.###", depth, separator);
+std::string DepthLabel(double depth, std::string_view separator, Language language) {
+    return FormatByPattern("#0.###", depth, separator, language);
 }
 
 // A text row, and the least distance between two ticks' labels.
@@ -177,21 +196,22 @@ std::string RefusalNote(const PlanRefusal& refusal, const ChartTexts& texts) {
 
 // Why the chart has no bars, or nothing when it has some.
 std::string EmptyNote(const ZonePlan& plan, double thickness, const ChartTexts& texts,
-                      std::string_view separator) {
+                      std::string_view separator, Language language) {
     if (plan.Refusal) return RefusalNote(*plan.Refusal, texts);
     if (std::any_of(plan.Zones.begin(), plan.Zones.end(),
                     [](const PlanZone& zone) { return zone.Band.has_value(); }))
         return {};
     if (plan.TopDeadZone >= thickness) {
         return std::string(texts.topDeadZone) + " " +
-               FormatByPattern("#0.### ", plan.TopDeadZone, separator) +
+               FormatByPattern("#0.### ", plan.TopDeadZone, separator, language) +
                std::string(texts.millimetres) + " " + std::string(texts.notAboveThickness);
     }
     return std::string(texts.everyBandEmpty);
 }
 
 void DrawScale(Surface& surface, const CoverageChartLayout& layout, const Rect& area,
-               double thickness, const FontMetrics& font, std::string_view separator) {
+               double thickness, const FontMetrics& font, std::string_view separator,
+               Language language) {
     const int64_t half = TextHeight(font) / 2;
     const int64_t charWidth = CharWidth(font);
     const int64_t gridRight = area.right - kMargin;
@@ -207,7 +227,7 @@ void DrawScale(Surface& surface, const CoverageChartLayout& layout, const Rect& 
         surface.SetPen({kBlack, PenStyle::Solid});
         surface.MoveTo(layout.stripLeft - 1 - kTickLength, y);
         surface.LineTo(layout.stripLeft - 1, y);
-        const std::string label = DepthLabel(depth, separator);
+        const std::string label = DepthLabel(depth, separator, language);
         surface.SetBrush(kWhite);
         surface.TextOut(layout.stripLeft - 1 - kTickLength - 2 - CharCount(label) * charWidth,
                         y - half, label);
@@ -264,7 +284,8 @@ int64_t CoverageChartLayout::DepthY(double depth) const {
 }
 
 CoverageChartLayout LayoutCoverageChart(const Rect& area, const FontMetrics& font, double thickness,
-                                        std::size_t zones, std::string_view decimalSeparator) {
+                                        std::size_t zones, std::string_view decimalSeparator,
+                                        Language language) {
     CoverageChartLayout layout;
     const int64_t textHeight = TextHeight(font);
     const int64_t row = RowHeight(font);
@@ -278,7 +299,7 @@ CoverageChartLayout LayoutCoverageChart(const Rect& area, const FontMetrics& fon
     }
     int64_t labelChars = 1;
     for (const double depth : Ticks(layout, thickness, font))
-        labelChars = std::max(labelChars, CharCount(DepthLabel(depth, decimalSeparator)));
+        labelChars = std::max(labelChars, CharCount(DepthLabel(depth, decimalSeparator, language)));
     layout.stripLeft = area.left + kMargin + labelChars * CharWidth(font) + 2 + kTickLength + 1;
     layout.stripRight = layout.stripLeft + kStripWidth;
     layout.barsLeft = layout.stripRight + kBarsGap;
@@ -290,21 +311,21 @@ CoverageChartLayout LayoutCoverageChart(const Rect& area, const FontMetrics& fon
 }
 
 void DrawCoverageChart(Surface& surface, const Rect& area, const ZonePlan& plan, double thickness,
-                       std::string_view decimalSeparator) {
-    const ChartTexts& texts = kRussian;
+                       std::string_view decimalSeparator, Language language) {
+    const ChartTexts& texts = TextsIn(language);
     const FontMetrics font = surface.Font();
     const CoverageChartLayout layout =
-        LayoutCoverageChart(area, font, thickness, plan.Zones.size(), decimalSeparator);
+        LayoutCoverageChart(area, font, thickness, plan.Zones.size(), decimalSeparator, language);
     surface.SetBrush(kWhite);
     surface.FillRect(area);
-    const std::string note = EmptyNote(plan, thickness, texts, decimalSeparator);
+    const std::string note = EmptyNote(plan, thickness, texts, decimalSeparator, language);
     const int64_t noteX = layout.ToScale() ? layout.barsLeft : area.left + kMargin;
     if (layout.ToScale()) {
         surface.SetBrush(kWhite);
         surface.TextOut(
             layout.stripLeft - 1 - kTickLength - 2 - CharCount(texts.millimetres) * CharWidth(font),
             area.top + kMargin, texts.millimetres);
-        DrawScale(surface, layout, area, thickness, font, decimalSeparator);
+        DrawScale(surface, layout, area, thickness, font, decimalSeparator, language);
         DrawStrip(surface, layout, area, plan, thickness);
         if (note.empty()) DrawBars(surface, layout, area, plan, font);
         if (!HatchedDepths(plan, thickness).empty()) {

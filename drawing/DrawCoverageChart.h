@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Language.h"
 #include "Surface.h"
 #include "ZonePlan.h"
 
@@ -43,10 +44,12 @@ struct CoverageChartLayout {
 };
 
 CoverageChartLayout LayoutCoverageChart(const Rect& area, const FontMetrics& font, double thickness,
-                                        std::size_t zones, std::string_view decimalSeparator);
+                                        std::size_t zones, std::string_view decimalSeparator,
+                                        Language language);
 
-// `thickness` is the plate's, in mm; texts take `decimalSeparator`.
+// `thickness` is the plate's, in mm; texts are in `language` and take
+// `decimalSeparator`.
 void DrawCoverageChart(Surface& surface, const Rect& area, const ZonePlan& plan, double thickness,
-                       std::string_view decimalSeparator);
+                       std::string_view decimalSeparator, Language language);
 
 }  // namespace tandem

@@ -8,7 +8,7 @@
 namespace tandem {
 
 void DrawCrossingMarks(Surface& surface, const DesignParameters& design,
-                       std::string_view decimalSeparator) {
+                       std::string_view decimalSeparator, Language language) {
     const SheetMeasures sheet = MeasureSheet(surface, design.Scale);
     if (!sheet.Drawable()) return;
     const TandemResults results = ComputeTandemResults(design);
@@ -24,8 +24,10 @@ void DrawCrossingMarks(Surface& surface, const DesignParameters& design,
         surface.LineTo(*x + 4, *y + 4);
         surface.MoveTo(*x + 3, *y - 3);
         surface.LineTo(*x - 4, *y + 4);
-        surface.TextOut(*x + 5, *y + 2,
-                        FormatByPattern("#0.## мм", *path.CrossingDepth, decimalSeparator));
+        const Texts pattern{"#0.## мм", "#0.## mm"};
+        surface.TextOut(
+            *x + 5, *y + 2,
+            FormatByPattern(pattern.In(language), *path.CrossingDepth, decimalSeparator, language));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "DesignParameters.h"
+#include "Language.h"
 #include "Surface.h"
 
 namespace tandem {
@@ -14,6 +15,6 @@ namespace tandem {
 inline constexpr Color kGreen{0, 128, 0};
 
 void DrawCrossingMarks(Surface& surface, const DesignParameters& design,
-                       std::string_view decimalSeparator);
+                       std::string_view decimalSeparator, Language language);
 
 }  // namespace tandem

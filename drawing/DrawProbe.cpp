@@ -9,7 +9,7 @@
 namespace tandem {
 
 void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& probe,
-               std::string_view decimalSeparator) {
+               std::string_view decimalSeparator, Language language) {
     if (source.ReadDesign().F == 0) source.SetFrequency(100);
     const DesignParameters design = source.ReadDesign();
     const ProbeGeometry g = ComputeProbeGeometry(design, probe);
@@ -93,13 +93,14 @@ void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& pr
     const int64_t nameLift = static_cast<int64_t>(std::trunc(font.height * 1.5));
     const auto nameY =
         Offset(y0, -std::trunc((g.AxisRise + g.HalfSizeRise + g.PlateRise) * ppm - nameLift));
-    if (pa.x && nameY) surface.TextOut(*pa.x, *nameY, second ? "ПЭП 2" : "ПЭП 1");
+    const Texts name = second ? Texts{"ПЭП 2", "Transducer 2"} : Texts{"ПЭП 1", "Transducer 1"};
+    if (pa.x && nameY) surface.TextOut(*pa.x, *nameY, name.In(language));
 
     const int64_t legendX = second ? 5 : sheet.clipWidth / 3;
     const auto legendTop = Offset(y0, design.DHeight * ppm);
     if (!legendTop) return;
     const int64_t step = LineStep(font);
-    const LegendRows rows = ProbeLegend(probe, g, decimalSeparator);
+    const LegendRows rows = ProbeLegend(probe, g, decimalSeparator, language);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (k == 7) continue;
         surface.TextOut(legendX, *legendTop + 5 + static_cast<int64_t>(k) * step, rows[k]);

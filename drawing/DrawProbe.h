@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "DesignSource.h"
+#include "Language.h"
 #include "ProbeParameters.h"
 #include "Surface.h"
 
 namespace tandem {
 
 void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& probe,
-               std::string_view decimalSeparator);
+               std::string_view decimalSeparator, Language language);
 
 }  // namespace tandem

@@ -96,34 +96,42 @@ void DrawHousing(Surface& surface, const SheetMeasures& sheet, const DesignParam
     surface.LineTo(x2, sheet.surfaceY);
 }
 
-void DrawTitle(Surface& surface, const DesignParameters& design, std::string_view separator) {
+void DrawTitle(Surface& surface, const DesignParameters& design, std::string_view separator,
+               Language language) {
     const int64_t step = LineStep(surface.Font());
+    const auto text = [&](Texts pattern, double value) {
+        return FormatByPattern(pattern.In(language), value, separator, language);
+    };
+    const Texts title{"РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение ",
+                      "TANDEM DUAL-ELEMENT PROBE DESIGN   Designation "};
+    surface.TextOut(10, step, std::string(title.In(language)) + design.PEPName);
     surface.TextOut(
-        10, step, "РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение " + design.PEPName);
-    surface.TextOut(10, 2 * step,
-                    FormatByPattern("Ширина изображения #0.### мм", design.Scale, separator) +
-                        FormatByPattern("      Сетка #0.### мм", design.Net, separator));
+        10, 2 * step,
+        text({"Ширина изображения #0.### мм", "Picture width #0.### mm"}, design.Scale) +
+            text({"      Сетка #0.### мм", "      Grid #0.### mm"}, design.Net));
 }
 
 void DrawLegend(Surface& surface, const SheetMeasures& sheet, const DesignParameters& design,
-                std::string_view separator) {
+                std::string_view separator, Language language) {
     const int64_t step = LineStep(surface.Font());
     const int64_t legendX = sheet.clipWidth * 2 / 3;
     const int64_t legendY = sheet.clipHeight / 2 + *TruncPixels(sheet.pixelsPerMm * design.DHeight);
-    const auto row = [&](int k, std::string_view pattern, double value) {
+    const auto row = [&](int k, Texts pattern, double value) {
         surface.TextOut(legendX, legendY + 5 + k * step,
-                        FormatByPattern(pattern, value, separator));
+                        FormatByPattern(pattern.In(language), value, separator, language));
     };
     const double f = design.F;
-    row(0, "Частота ПЭП #0.### МГц", f / 1000);
-    row(1, "Длина волны в изделии #0.### мм", design.CT / f);
-    row(2, "Толщина листа #0.### мм", design.DHeight);
-    row(3, "Скорость звука в листе #0.### м/c", design.CT);
-    row(4, "Скорость звука в призме #0.### м/c", design.UnitSpeed);
-    row(5, "Расстояние между ПЭП #0.### мм", design.L);
-    row(7, "Высота корпуса #0.### мм", design.HousingHeight);
-    row(8, "Длина корпуса  #0.### мм", design.HousingWidth);
-    row(9, "Сдвиг ПЭП1 в корпусе  #0.### мм", design.HousingShift);
+    row(0, {"Частота ПЭП #0.### МГц", "Transducer frequency #0.### MHz"}, f / 1000);
+    row(1, {"Длина волны в изделии #0.### мм", "Wavelength in plate #0.### mm"}, design.CT / f);
+    row(2, {"Толщина листа #0.### мм", "Plate thickness #0.### mm"}, design.DHeight);
+    row(3, {"Скорость звука в листе #0.### м/c", "Sound velocity in plate #0.### m/s"}, design.CT);
+    row(4, {"Скорость звука в призме #0.### м/c", "Sound velocity in wedge #0.### m/s"},
+        design.UnitSpeed);
+    row(5, {"Расстояние между ПЭП #0.### мм", "Probe spacing #0.### mm"}, design.L);
+    row(7, {"Высота корпуса #0.### мм", "Housing height #0.### mm"}, design.HousingHeight);
+    row(8, {"Длина корпуса  #0.### мм", "Housing length #0.### mm"}, design.HousingWidth);
+    row(9, {"Сдвиг ПЭП1 в корпусе  #0.### мм", "Transducer 1 shift in housing #0.### mm"},
+        design.HousingShift);
 }
 
 void DrawFrame(Surface& surface) {
@@ -138,7 +146,8 @@ void DrawFrame(Surface& surface) {
 
 }  // namespace
 
-void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimalSeparator) {
+void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimalSeparator,
+                Language language) {
     surface.SetBrush(kWhite);
     surface.FillRect(surface.ClipRect());
 
@@ -149,14 +158,14 @@ void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimal
         DrawPlate(surface, sheet, design);
     }
     // The transducers run the frequency guard even on a sheet without scale.
-    DrawProbe(surface, source, ProbeOf(design, 1), decimalSeparator);
-    DrawProbe(surface, source, ProbeOf(source.ReadDesign(), 2), decimalSeparator);
+    DrawProbe(surface, source, ProbeOf(design, 1), decimalSeparator, language);
+    DrawProbe(surface, source, ProbeOf(source.ReadDesign(), 2), decimalSeparator, language);
 
     // The guard may have set the frequency; the rest reads the design anew.
     design = source.ReadDesign();
     if (sheet.Drawable()) DrawHousing(surface, sheet, design);
-    DrawTitle(surface, design, decimalSeparator);
-    if (sheet.Drawable()) DrawLegend(surface, sheet, design, decimalSeparator);
+    DrawTitle(surface, design, decimalSeparator, language);
+    if (sheet.Drawable()) DrawLegend(surface, sheet, design, decimalSeparator, language);
     DrawFrame(surface);
 }
 

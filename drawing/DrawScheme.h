@@ -13,12 +13,14 @@
 #include <string_view>
 
 #include "DesignSource.h"
+#include "Language.h"
 #include "Surface.h"
 
 namespace tandem {
 
 inline constexpr double kMaxGridLines = 10000;
 
-void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimalSeparator);
+void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimalSeparator,
+                Language language);
 
 }  // namespace tandem

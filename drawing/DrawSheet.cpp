@@ -6,10 +6,11 @@
 namespace tandem {
 
 void DrawSheet(Surface& surface, DesignSource& source, const SheetLayers& layers,
-               std::string_view decimalSeparator) {
-    DrawScheme(surface, source, decimalSeparator);
+               std::string_view decimalSeparator, Language language) {
+    DrawScheme(surface, source, decimalSeparator, language);
     // Read after the scheme, which may have set the frequency.
-    if (layers.crossingMarks) DrawCrossingMarks(surface, source.ReadDesign(), decimalSeparator);
+    if (layers.crossingMarks)
+        DrawCrossingMarks(surface, source.ReadDesign(), decimalSeparator, language);
 }
 
 }  // namespace tandem

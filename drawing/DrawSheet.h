@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "DesignSource.h"
+#include "Language.h"
 #include "Surface.h"
 
 namespace tandem {
@@ -16,7 +17,8 @@ struct SheetLayers {
     friend bool operator==(const SheetLayers&, const SheetLayers&) = default;
 };
 
+// Texts in `language`; numbers with `decimalSeparator`.
 void DrawSheet(Surface& surface, DesignSource& source, const SheetLayers& layers,
-               std::string_view decimalSeparator);
+               std::string_view decimalSeparator, Language language);
 
 }  // namespace tandem

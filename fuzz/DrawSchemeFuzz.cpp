@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SheetLayers marks{true};
     RecordingSurface recording(width, height, font);
     if (clipped) recording.SetClipRect(clip);
-    DrawSheet(recording, design, marks, separator);
+    DrawSheet(recording, design, marks, separator, Language::Russian);
 
     if (width <= 200 && height <= 200) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sheetFont.height = font.height;
         raster.SetFont(sheetFont);
         if (clipped) raster.SetClipRect(clip);
-        DrawSheet(raster, design, marks, separator);
+        DrawSheet(raster, design, marks, separator, Language::Russian);
     }
     return 0;
 }

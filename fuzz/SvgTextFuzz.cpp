@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
-    if (!WriteVectorSheet(svg, VectorFormat::Svg, design, VectorSheet{}, separator)) std::abort();
+    if (!WriteVectorSheet(svg, VectorFormat::Svg, design, VectorSheet{}, separator,
+                          Language::Russian))
+        std::abort();
     QXmlStreamReader xml(svg.data());
     while (!xml.atEnd()) xml.readNext();
     if (xml.hasError()) std::abort();

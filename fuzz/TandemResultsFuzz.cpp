@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TandemResults results = ComputeTandemResults(design, depth);
     if (!NonFiniteResults(results).empty()) std::abort();
     if (!BandsOutsideThePlate(results, design.DHeight).empty()) std::abort();
-    if (!UnreadableRows(TandemReport(results, ",")).empty()) std::abort();
+    if (!UnreadableRows(TandemReport(results, ",", Language::Russian)).empty()) std::abort();
 
     RecordingSurface surface(input.ConsumeIntegralInRange<int>(0, 4000),
                              input.ConsumeIntegralInRange<int>(0, 4000),
                              {input.ConsumeIntegralInRange<int>(-100, 1000),
                               input.ConsumeIntegralInRange<int>(-2000, 2000)});
-    DrawCrossingMarks(surface, design, ".");
+    DrawCrossingMarks(surface, design, ".", Language::Russian);
 
     // Mostly a speed that may be typed, now and then any at all.
     const double longitudinalSpeed = input.ConsumeBool()
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                kLeastLongitudinalSpeed, kMostLongitudinalSpeed);
     const ReflectorResults reflector = ComputeReflector(design, longitudinalSpeed);
     if (!UnsoundReflector(reflector).empty()) std::abort();
-    const auto rows = ReflectorReport(reflector, ",");
+    const auto rows = ReflectorReport(reflector, ",", Language::Russian);
     if (rows.empty() || !UnreadableRows(rows).empty()) std::abort();
     const BevelFace face = input.ConsumeBool() ? BevelFace::Near : BevelFace::Far;
     const double bevel = input.ConsumeFloatingPoint<double>();

@@ -91,13 +91,18 @@ void RoundDecimal(double magnitude, int decimals, std::string& intPart, std::str
 
 std::string FormatByPattern(std::string_view pattern, double value,
                             std::string_view decimalSeparator) {
+    return FormatByPattern(pattern, value, decimalSeparator, Language::Russian);
+}
+
+std::string FormatByPattern(std::string_view pattern, double value,
+                            std::string_view decimalSeparator, Language language) {
     const Field field = FindField(pattern);
     if (field.begin == std::string_view::npos) return std::string(pattern);
 
     std::string number;
     bool negative = std::signbit(value) && !std::isnan(value);
     if (std::isnan(value)) {
-        number = kNotANumberText;
+        number = kNotANumberTexts.In(language);
     } else if (std::isinf(value)) {
         number = kInfinityText;
     } else {

@@ -8,13 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "Language.h"
+
 namespace tandem {
 
+// A value that is not a finite number shows kNotANumberText in the reader's
+// language; without a language, in Russian.
+std::string FormatByPattern(std::string_view pattern, double value,
+                            std::string_view decimalSeparator, Language language);
 std::string FormatByPattern(std::string_view pattern, double value,
                             std::string_view decimalSeparator);
 
 // What a value that is not a finite number shows in place of its digits.
-inline constexpr std::string_view kNotANumberText = "н/д";
+inline constexpr Texts kNotANumberTexts{"н/д", "n/a"};
+inline constexpr std::string_view kNotANumberText = kNotANumberTexts.russian;
 inline constexpr std::string_view kInfinityText = "∞";
 
 }  // namespace tandem

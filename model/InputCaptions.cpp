@@ -36,13 +36,48 @@ constexpr std::array<InputCaption, kInputCount> kCaptions{{
     {"PEPName", kImage, "Обозначение", ""},
 }};
 
+constexpr std::string_view kProductEn = "Product";
+constexpr std::string_view kProbeEn = "Probe";
+constexpr std::string_view kSecondEn = "Transducer 2";
+constexpr std::string_view kFirstEn = "Transducer 1";
+constexpr std::string_view kHousingEn = "HOUSING";
+constexpr std::string_view kImageEn = "Picture";
+
+constexpr std::array<InputCaption, kInputCount> kEnglishCaptions{{
+    {"CT", kProductEn, "Sound velocity", "m/s"},
+    {"DHeight", kProductEn, "Thickness", "mm"},
+    {"Naplavka", kProductEn, "Cladding", ""},
+    {"Q", kProductEn, "Cladding thickness", "mm"},
+    {"UnitSpeed", kProbeEn, "Sound velocity in the wedge", "m/s"},
+    {"F", kProbeEn, "Frequency", "kHz"},
+    {"L", kProbeEn, "Probe spacing", "mm"},
+    {"Angle2", kSecondEn, "Wedge angle", "deg"},
+    {"PEPSize2", kSecondEn, "Element size", "mm"},
+    {"PEPHeit2", kSecondEn, "Wedge length along axis", "mm"},
+    {"Angle1", kFirstEn, "Wedge angle", "deg"},
+    {"PEPSize1", kFirstEn, "Element size", "mm"},
+    {"PEPHeit1", kFirstEn, "Wedge length along axis", "mm"},
+    {"HousingWidth", kHousingEn, "Width", "mm"},
+    {"HousingHeight", kHousingEn, "Height", "mm"},
+    {"HousingShift", kHousingEn, "Shift", "mm"},
+    {"Net", kImageEn, "Grid", "mm"},
+    {"Scale", kImageEn, "Picture width", "mm"},
+    {"PEPName", kImageEn, "Designation", ""},
+}};
+
 }  // namespace
 
-std::span<const InputCaption, kInputCount> InputCaptions() { return kCaptions; }
+std::span<const InputCaption, kInputCount> InputCaptions(Language language) {
+    return language == Language::English ? kEnglishCaptions : kCaptions;
+}
 
-std::string InputValueText(const DesignParameters& design, std::string_view name) {
+std::string InputValueText(const DesignParameters& design, std::string_view name,
+                           Language language) {
     if (const auto field = NumericFieldByName(name)) return std::to_string(Value(design, *field));
-    if (name == "Naplavka") return design.Naplavka ? "да" : "нет";
+    if (name == "Naplavka") {
+        const Texts text = design.Naplavka ? Texts{"да", "yes"} : Texts{"нет", "no"};
+        return std::string(text.In(language));
+    }
     if (name == "PEPName") return design.PEPName;
     return {};
 }

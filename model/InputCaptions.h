@@ -1,7 +1,8 @@
 #pragma once
 // The nineteen inputs of a design as a document lists them: the window's box
-// each stands in, its caption, its unit and the text of its value. The
-// window lays out its own labels; a page that files a design takes these.
+// each stands in, its caption, its unit and the text of its value, in the
+// reader's language. The window lays out its own labels; a page that files a
+// design takes these.
 
 #include <cstddef>
 #include <span>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "DesignParameters.h"
+#include "Language.h"
 
 namespace tandem {
 
@@ -23,11 +25,12 @@ inline constexpr std::size_t kInputCount = 19;
 
 // Box by box in the window's order, left to right, then the bottom panel;
 // in each, the fields top down.
-std::span<const InputCaption, kInputCount> InputCaptions();
+std::span<const InputCaption, kInputCount> InputCaptions(Language language);
 
 // The value as its field shows it: an integer field's number, "да" or "нет"
-// for the cladding box, the designation as typed. Empty for a name that is
-// no input.
-std::string InputValueText(const DesignParameters& design, std::string_view name);
+// ("yes" or "no") for the cladding box, the designation as typed. Empty for a
+// name that is no input.
+std::string InputValueText(const DesignParameters& design, std::string_view name,
+                           Language language);
 
 }  // namespace tandem

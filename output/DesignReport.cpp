@@ -41,7 +41,8 @@ using Kind = ReportRow::Kind;
 
 class Lines {
   public:
-    explicit Lines(std::string_view separator) : m_separator(separator) {}
+    Lines(std::string_view separator, Language language)
+        : m_separator(separator), m_language(language) {}
 
     void Heading(std::string text) { m_lines.push_back({Kind::Heading, std::move(text), {}}); }
     void Warning(std::string text) { m_lines.push_back({Kind::Warning, std::move(text), {}}); }
@@ -51,8 +52,11 @@ class Lines {
     void Rows(const std::vector<ReportRow>& rows) {
         for (const ReportRow& row : rows) m_lines.push_back({row.kind, row.text, {}});
     }
-    std::string Number(double value) const { return FormatByPattern("#0.###", value, m_separator); }
-    std::string Mm(double value) const { return Number(value) + " мм"; }
+    std::string Number(double value) const {
+        return FormatByPattern("#0.###", value, m_separator, m_language);
+    }
+    std::string In(Texts texts) const { return std::string(texts.In(m_language)); }
+    std::string Mm(double value) const { return Number(value) + " " + In({"мм", "mm"}); }
     std::string Range(const DepthRange& range) const {
         return Number(range.From) + "…" + Number(range.To);
     }
@@ -60,6 +64,7 @@ class Lines {
 
   private:
     std::string_view m_separator;
+    Language m_language;
     std::vector<ReportLine> m_lines;
 };
 
@@ -77,16 +82,17 @@ std::string Designation(const std::string& name) {
     return name;
 }
 
-std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_view separator) {
-    Lines lines(separator);
+std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_view separator,
+                                   Language language) {
+    Lines lines(separator, language);
     std::string_view group;
-    for (const InputCaption& input : InputCaptions()) {
+    for (const InputCaption& input : InputCaptions(language)) {
         if (input.group != group) {
             group = input.group;
             lines.Heading(std::string(group));
         }
         std::string value = input.name == "PEPName" ? Designation(design.PEPName)
-                                                    : InputValueText(design, input.name);
+                                                    : InputValueText(design, input.name, language);
         if (!input.unit.empty()) value += " " + std::string(input.unit);
         lines.Value(std::string(input.caption), std::move(value));
     }
@@ -97,57 +103,65 @@ std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_v
 // rows, with the plan's c_L. The report's own section heads them.
 std::vector<ReportLine> ReflectorLines(const ReportInputs& in) {
     std::vector<ReportRow> rows =
-        ReflectorReport(in.design, in.plan.LongitudinalSpeed, in.decimalSeparator);
+        ReflectorReport(in.design, in.plan.LongitudinalSpeed, in.decimalSeparator, in.language);
     if (!rows.empty() && rows.front().kind == Kind::Heading) rows.erase(rows.begin());
-    Lines lines(in.decimalSeparator);
+    Lines lines(in.decimalSeparator, in.language);
     lines.Rows(rows);
     return lines.Take();
 }
 
 std::vector<ReportLine> PlanLines(const ReportInputs& in, const ZonePlan& plan) {
     const PlanInputs& p = in.plan;
-    Lines lines(in.decimalSeparator);
-    lines.Value("Вид плана", std::string(PlanKindText(p.Kind)));
+    Lines lines(in.decimalSeparator, in.language);
+    lines.Value(lines.In({"Вид плана", "Plan kind"}),
+                std::string(PlanKindText(p.Kind, in.language)));
     switch (p.Kind) {
         case PlanKind::Equal:
-            lines.Value("Число зон", std::to_string(p.Zones));
+            lines.Value(lines.In({"Число зон", "Number of zones"}), std::to_string(p.Zones));
             break;
         case PlanKind::Automatic:
-            lines.Value("Перекрытие", lines.Mm(p.Overlap));
+            lines.Value(lines.In({"Перекрытие", "Overlap"}), lines.Mm(p.Overlap));
             break;
         case PlanKind::Fixed: {
             std::string spacings;
             for (const double spacing : p.Spacings)
                 spacings += (spacings.empty() ? "" : "; ") + lines.Number(spacing);
-            lines.Value("Шаги L", spacings + " мм");
+            lines.Value(lines.In({"Шаги L", "Spacings L"}),
+                        spacings + " " + lines.In({"мм", "mm"}));
             break;
         }
     }
-    lines.Value("Глубины от", lines.Mm(p.From.value_or(0)));
-    lines.Value("Глубины до", lines.Mm(p.To.value_or(in.design.DHeight)));
-    lines.Value("Отражений от дна", std::to_string(p.Bounces));
-    lines.Value("Уровень", lines.Number(p.LevelDb) + " дБ");
-    lines.Value("Полуширина валика", lines.Mm(p.CapHalfWidth));
-    lines.Value("Проход над швом", p.Flush ? "да" : "нет");
-    lines.Value("Промежуток", lines.Mm(p.Barrier));
-    lines.Value("Наклон отражателя", lines.Number(p.TiltDeg) + " град");
+    lines.Value(lines.In({"Глубины от", "Depths from"}), lines.Mm(p.From.value_or(0)));
+    lines.Value(lines.In({"Глубины до", "Depths to"}), lines.Mm(p.To.value_or(in.design.DHeight)));
+    lines.Value(lines.In({"Отражений от дна", "Bottom reflections"}), std::to_string(p.Bounces));
+    lines.Value(lines.In({"Уровень", "Level"}),
+                lines.Number(p.LevelDb) + " " + lines.In({"дБ", "dB"}));
+    lines.Value(lines.In({"Полуширина валика", "Weld cap half width"}), lines.Mm(p.CapHalfWidth));
+    lines.Value(lines.In({"Проход над швом", "Pass over the weld"}),
+                p.Flush ? lines.In({"да", "yes"}) : lines.In({"нет", "no"}));
+    lines.Value(lines.In({"Промежуток", "Barrier"}), lines.Mm(p.Barrier));
+    lines.Value(lines.In({"Наклон отражателя", "Reflector tilt"}),
+                lines.Number(p.TiltDeg) + " " + lines.In({"град", "deg"}));
     if (plan.Refusal) {
-        lines.Warning(RefusalText(*plan.Refusal));
+        lines.Warning(RefusalText(*plan.Refusal, in.language));
         return lines.Take();
     }
-    lines.Value("Мёртвая зона сверху", lines.Mm(plan.TopDeadZone));
-    lines.Value("Наименьший шаг", lines.Mm(plan.MinSpacing));
+    lines.Value(lines.In({"Мёртвая зона сверху", "Dead zone at the top"}),
+                lines.Mm(plan.TopDeadZone));
+    lines.Value(lines.In({"Наименьший шаг", "Least spacing"}), lines.Mm(plan.MinSpacing));
     if (std::none_of(plan.Zones.begin(), plan.Zones.end(),
                      [](const PlanZone& zone) { return zone.Band.has_value(); })) {
-        lines.Warning("Ни одна полоса не попадает в изделие");
+        lines.Warning(
+            lines.In({"Ни одна полоса не попадает в изделие", "No band falls inside the plate"}));
     }
     if (plan.Uncovered.empty()) {
-        lines.Value("Не покрыто", "нет");
+        lines.Value(lines.In({"Не покрыто", "Not covered"}), lines.In({"нет", "none"}));
     } else {
         std::string gaps;
         for (const DepthRange& gap : plan.Uncovered)
             gaps += (gaps.empty() ? "" : "; ") + lines.Range(gap);
-        lines.Warning("Не покрыто: " + gaps + " мм");
+        lines.Warning(lines.In({"Не покрыто: ", "Not covered: "}) + gaps + " " +
+                      lines.In({"мм", "mm"}));
     }
     return lines.Take();
 }
@@ -392,14 +406,18 @@ std::vector<Block> SheetBlocks(const ReportInputs& in, const Style& style,
         {drawnHeight, true, [in, width, height, widthMm](QPainter& painter, double top) {
              DesignTexts source = TextsOf(in.design);
              PaintDrawing(painter, 0, top, width, height, widthMm, in.font, [&](Surface& surface) {
-                 DrawSheet(surface, source, in.layers, in.decimalSeparator);
+                 DrawSheet(surface, source, in.layers, in.decimalSeparator, in.language);
              });
          }});
-    std::string note =
-        "Схема не в масштабе: ширина изображения " + std::to_string(design.Scale) + " мм";
+    const auto text = [&in](Texts texts) { return std::string(texts.In(in.language)); };
+    std::string note = text({"Схема не в масштабе: ширина изображения ",
+                             "The drawing is not to scale: picture width "}) +
+                       std::to_string(design.Scale) + " " + text({"мм", "mm"});
     if (reduction > 0) {
-        note = "Масштаб " + ScaleText(reduction, in.decimalSeparator);
-        if (reduction != 1) note += ": схема уменьшена, чтобы войти в страницу";
+        note = text({"Масштаб ", "Scale "}) + ScaleText(reduction, in.decimalSeparator);
+        if (reduction != 1)
+            note += text({": схема уменьшена, чтобы войти в страницу",
+                          ": the drawing is reduced to fit the page"});
     }
     blocks.push_back(TextBlock(note, style.body, device));
     return blocks;
@@ -423,7 +441,7 @@ Block PlanBlock(const ReportInputs& in, const DesignReportContent& content, cons
                              chartWidthMm, in.font, [&](Surface& surface) {
                                  DrawCoverageChart(
                                      surface, {0, 0, kCoverageChartWidth, kCoverageChartHeight},
-                                     plan, thickness, in.decimalSeparator);
+                                     plan, thickness, in.decimalSeparator, in.language);
                              });
                 PaintColumn(painter, *laid, 0, laid->size(), QPointF(left, top), width);
             }};
@@ -493,23 +511,24 @@ std::vector<Block> Blocks(const ReportInputs& in, const DesignReportContent& con
     std::vector<Block> blocks;
     const double gap = style.Line(device) * 0.6;
     const auto add = [&](Block block) { blocks.push_back(std::move(block)); };
+    const auto text = [&in](Texts texts) { return std::string(texts.In(in.language)); };
     const auto section = [&](const std::string& title) {
         if (!blocks.empty()) blocks.back().height += gap;
         add(TextBlock(title, style.heading, device, true));
     };
     add(TextBlock(content.title, style.title, device));
     add(ColumnBlock(content.header, style, device, Dots(kBodyWidthMm)));
-    section("Исходные данные");
+    section(text({"Исходные данные", "Inputs"}));
     add(TwoColumnBlock(content.inputs, style, device));
-    section("Преобразователи");
+    section(text({"Преобразователи", "Transducers"}));
     add(TwoColumnBlock(content.legends, style, device));
-    section("Схема");
+    section(text({"Схема", "Drawing"}));
     for (Block& block : SheetBlocks(in, style, device)) add(std::move(block));
-    section("Результаты расчёта");
+    section(text({"Результаты расчёта", "Results"}));
     add(TwoColumnBlock(content.tandem, style, device));
-    section("Отражатель");
+    section(text({"Отражатель", "Reflector"}));
     add(TwoColumnBlock(content.reflector, style, device));
-    section("План зон");
+    section(text({"План зон", "Zone plan"}));
     add(PlanBlock(in, content, style, device));
     if (!content.zones.rows.empty()) {
         blocks.back().height += gap / 2;
@@ -517,9 +536,12 @@ std::vector<Block> Blocks(const ReportInputs& in, const DesignReportContent& con
             add(std::move(block));
         const std::size_t left = content.zones.rows.size() - zonesShown;
         if (left > 0) {
-            add(TextBlock("Ещё зон, не вошедших в отчёт: " + std::to_string(left) +
-                              " (полная таблица: «Копировать таблицу» или tandem-cli plan)",
-                          style.bold, device, false, kWarningColor));
+            add(TextBlock(
+                text({"Ещё зон, не вошедших в отчёт: ", "Zones left out of the report: "}) +
+                    std::to_string(left) +
+                    text({" (полная таблица: «Копировать таблицу» или tandem-cli plan)",
+                          " (the whole table: “Copy table” or tandem-cli plan)"}),
+                style.bold, device, false, kWarningColor));
         }
     }
     return blocks;
@@ -677,35 +699,50 @@ ReportTime ReportTimeNow() {
     return {now.toSecsSinceEpoch(), now.offsetFromUtc()};
 }
 
-std::string ReportDateText(const ReportTime& time) {
+std::string ReportDateText(const ReportTime& time, Language language) {
     using namespace std::chrono;
     const year_month_day date{
         floor<days>(sys_seconds{seconds{time.seconds + time.utcOffsetSeconds}})};
+    const auto day = static_cast<unsigned>(date.day());
+    const auto month = static_cast<unsigned>(date.month());
+    const auto year = static_cast<int>(date.year());
     char text[32];
-    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(date.day()),
-                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    switch (language) {
+        case Language::Russian:
+            std::snprintf(text, sizeof text, "%02u.%02u.%04d", day, month, year);
+            break;
+        case Language::English:
+            std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, month, day);
+            break;
+    }
     return text;
 }
 
 DesignReportContent ComposeDesignReport(const ReportInputs& in) {
     const DesignParameters& design = in.design;
     DesignReportContent content;
-    content.title = "Расчёт раздельно-совмещённого наклонного ПЭП типа тандем";
-    content.header = {{Kind::Value, "Обозначение: " + Designation(design.PEPName), {}},
-                      {Kind::Value, "Дата: " + ReportDateText(in.time), {}},
-                      {Kind::Value, "Программа: Tandem " + in.version, {}}};
-    content.inputs = InputLines(design, in.decimalSeparator);
-    Lines legends(in.decimalSeparator);
-    legends.Rows(LegendReport(design, in.decimalSeparator));
+    const Lines lines(in.decimalSeparator, in.language);
+    content.title = lines.In({"Расчёт раздельно-совмещённого наклонного ПЭП типа тандем",
+                              "Tandem dual-element angle probe design"});
+    content.header = {
+        {Kind::Value,
+         lines.In({"Обозначение: ", "Designation: "}) + Designation(design.PEPName),
+         {}},
+        {Kind::Value, lines.In({"Дата: ", "Date: "}) + ReportDateText(in.time, in.language), {}},
+        {Kind::Value, lines.In({"Программа: Tandem ", "Program: Tandem "}) + in.version, {}}};
+    content.inputs = InputLines(design, in.decimalSeparator, in.language);
+    Lines legends(in.decimalSeparator, in.language);
+    legends.Rows(LegendReport(design, in.decimalSeparator, in.language));
     content.legends = legends.Take();
-    Lines tandem(in.decimalSeparator);
-    tandem.Rows(TandemReport(ComputeTandemResults(design, in.targetDepth), in.decimalSeparator));
+    Lines tandem(in.decimalSeparator, in.language);
+    tandem.Rows(TandemReport(ComputeTandemResults(design, in.targetDepth), in.decimalSeparator,
+                             in.language));
     content.tandem = tandem.Take();
     content.reflector = ReflectorLines(in);
     content.zonePlan = ComputeZonePlan(design, in.plan);
     content.plan = PlanLines(in, content.zonePlan);
     if (!content.zonePlan.Refusal)
-        content.zones = ZoneTableOf(content.zonePlan, in.decimalSeparator);
+        content.zones = ZoneTableOf(content.zonePlan, in.decimalSeparator, in.language);
     return content;
 }
 

@@ -24,6 +24,7 @@
 
 #include "DesignParameters.h"
 #include "DrawSheet.h"
+#include "Language.h"
 #include "PlanTexts.h"
 #include "SheetFont.h"
 #include "TandemReport.h"
@@ -50,8 +51,9 @@ std::optional<ReportTime> ReportTimeOfEpoch(std::string_view text);
 // variable holds one, else the present moment on the local clock.
 ReportTime ReportTimeNow();
 
-// The date as the report prints it: "дд.мм.гггг".
-std::string ReportDateText(const ReportTime& time);
+// The date as the report prints it: "дд.мм.гггг" in Russian, "yyyy-mm-dd"
+// in English.
+std::string ReportDateText(const ReportTime& time, Language language);
 
 // Everything a report is made of, as plain values.
 struct ReportInputs {
@@ -61,6 +63,7 @@ struct ReportInputs {
     SheetFont font;                     // of the sheet's and the chart's texts
     SheetLayers layers;                 // what the sheet shows over the scheme
     std::string decimalSeparator = ".";
+    Language language = Language::Russian;  // of every text but the designation
     ReportTime time;
     std::string version;  // the program's
 };

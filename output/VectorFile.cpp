@@ -40,9 +40,9 @@ VectorDrawing DrawingOf(const VectorSheet& sheet) {
 }
 
 std::function<void(Surface&)> SheetPainting(DesignSource& source, const VectorSheet& sheet,
-                                            std::string_view separator) {
-    return [&source, &sheet, separator](Surface& surface) {
-        DrawSheet(surface, source, sheet.layers, separator);
+                                            std::string_view separator, Language language) {
+    return [&source, &sheet, separator, language](Surface& surface) {
+        DrawSheet(surface, source, sheet.layers, separator, language);
     };
 }
 
@@ -120,15 +120,17 @@ void WriteVectorDrawing(const std::string& fileName, VectorFormat format,
 }
 
 bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
-                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+                      const VectorSheet& sheet, std::string_view decimalSeparator,
+                      Language language) {
     return WriteVectorDrawing(device, format, DrawingOf(sheet),
-                              SheetPainting(source, sheet, decimalSeparator));
+                              SheetPainting(source, sheet, decimalSeparator, language));
 }
 
 void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
-                      const VectorSheet& sheet, std::string_view decimalSeparator) {
+                      const VectorSheet& sheet, std::string_view decimalSeparator,
+                      Language language) {
     WriteVectorDrawing(fileName, format, DrawingOf(sheet),
-                       SheetPainting(source, sheet, decimalSeparator));
+                       SheetPainting(source, sheet, decimalSeparator, language));
 }
 
 }  // namespace tandem

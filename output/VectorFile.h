@@ -12,6 +12,7 @@
 #include "DesignSource.h"
 #include "DesignedSizes.h"
 #include "DrawSheet.h"
+#include "Language.h"
 #include "PaperWidth.h"
 #include "SheetFont.h"
 
@@ -52,9 +53,11 @@ bool WriteVectorDrawing(QIODevice& device, VectorFormat format, const VectorDraw
 // file <name>") when the file cannot be written or the sheet is no page
 // (PageOfSheet); nothing is left behind.
 void WriteVectorSheet(const std::string& fileName, VectorFormat format, DesignSource& source,
-                      const VectorSheet& sheet, std::string_view decimalSeparator);
+                      const VectorSheet& sheet, std::string_view decimalSeparator,
+                      Language language);
 // The same into an open device (standard output); false when it failed.
 bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,
-                      const VectorSheet& sheet, std::string_view decimalSeparator);
+                      const VectorSheet& sheet, std::string_view decimalSeparator,
+                      Language language);
 
 }  // namespace tandem

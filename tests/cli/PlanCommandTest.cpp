@@ -242,7 +242,8 @@ TEST(PlanCommand, WritesTheChartAsAPictureOrADrawing) {
     ASSERT_EQ(image.width(), kCoverageChartWidth);
     ASSERT_EQ(image.height(), kCoverageChartHeight);
     const Rect area{0, 0, kCoverageChartWidth, kCoverageChartHeight};
-    const CoverageChartLayout layout = LayoutCoverageChart(area, {8, -11}, 60, 4, ".");
+    const CoverageChartLayout layout =
+        LayoutCoverageChart(area, {8, -11}, 60, 4, ".", Language::Russian);
     const QColor bar(kCoverageBarColor.r, kCoverageBarColor.g, kCoverageBarColor.b);
     const double middles[] = {13.6, 22, 37, 52};
     for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CyrillicText.h"
 #include "DrawCoverageChart.h"
 #include "RecordingSurface.h"
 #include "TestRowName.h"
@@ -33,9 +34,9 @@ ZonePlan EqualPlan(const DesignParameters& design, int32_t zones) {
     return ComputeZonePlan(design, inputs);
 }
 
-Lines Chart(const ZonePlan& plan, double thickness) {
+Lines Chart(const ZonePlan& plan, double thickness, Language language = Language::Russian) {
     RecordingSurface surface(kArea.right, kArea.bottom, {8, -11});
-    DrawCoverageChart(surface, kArea, plan, thickness, ".");
+    DrawCoverageChart(surface, kArea, plan, thickness, ".", language);
     return surface.Lines();
 }
 
@@ -79,7 +80,8 @@ TEST(DrawCoverageChart, BarsAndHatchesStandAtTheirDepthsToScale) {
     const ZonePlan plan = EqualPlan(ThickPlate(), 4);
     ASSERT_FALSE(plan.Refusal);
     const Lines lines = Chart(plan, 60);
-    const CoverageChartLayout layout = LayoutCoverageChart(kArea, {8, -11}, 60, 4, ".");
+    const CoverageChartLayout layout =
+        LayoutCoverageChart(kArea, {8, -11}, 60, 4, ".", Language::Russian);
     ASSERT_TRUE(layout.ToScale());
     ASSERT_GT(layout.pixelsPerMm, 8);  // a pixel is finer than the bands' differences
     const double pixel = 0.5 / layout.pixelsPerMm + 1e-3;
@@ -107,12 +109,16 @@ TEST(DrawCoverageChart, BarsAndHatchesStandAtTheirDepthsToScale) {
     for (const char* number : {"1", "2", "3", "4"})
         EXPECT_THAT(lines, Contains(HasSubstr(std::string(" ") + number))) << number;
     EXPECT_THAT(lines, Contains(HasSubstr(" 60")));  // the bottom of the depth scale
+    const Lines english = Chart(plan, 60, Language::English);
+    EXPECT_THAT(english, Contains(HasSubstr("Hatched: not covered")));
+    for (const std::string& line : english) EXPECT_EQ(CyrillicIn(line), "");
 }
 
 struct NoteCase {
     const char* what;
     DesignParameters design;
     const char* note;
+    const char* english;  // the same note
 };
 
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.what; }
@@ -124,6 +130,9 @@ TEST_P(ChartWithoutBars, SaysWhyBesideTheStrip) {
     const Lines lines = Chart(EqualPlan(c.design, 3), c.design.DHeight);
     EXPECT_TRUE(BoxesIn(lines, "rect", kCoverageBarColor).empty());
     EXPECT_THAT(lines, Contains(HasSubstr(c.note)));
+    const Lines english = Chart(EqualPlan(c.design, 3), c.design.DHeight, Language::English);
+    EXPECT_THAT(english, Contains(HasSubstr(c.english)));
+    for (const std::string& line : english) EXPECT_EQ(CyrillicIn(line), "");
 }
 
 DesignParameters Facing() {
@@ -135,8 +144,10 @@ DesignParameters Facing() {
 INSTANTIATE_TEST_SUITE_P(
     CoverageChart, ChartWithoutBars,
     testing::Values(NoteCase{"top dead zone deeper than the plate", DesignParameters{},
-                             "Мёртвая зона сверху 13.205 мм не меньше толщины"},
-                    NoteCase{"refused plan", Facing(), "Преобразователь 1: луч не входит"}),
+                             "Мёртвая зона сверху 13.205 мм не меньше толщины",
+                             "Dead zone at the top 13.205 mm not less than the thickness"},
+                    NoteCase{"refused plan", Facing(), "Преобразователь 1: луч не входит",
+                             "Transducer 1: no ray enters the plate"}),
     RowNameFromWhat());
 
 TEST(DrawCoverageChart, NothingToScaleDrawsNoBars) {
@@ -146,7 +157,7 @@ TEST(DrawCoverageChart, NothingToScaleDrawsNoBars) {
         EXPECT_TRUE(BoxesIn(lines, "rect", kCoverageBarColor).empty()) << thickness;
     }
     RecordingSurface tiny(20, 20);
-    DrawCoverageChart(tiny, {0, 0, 20, 20}, plan, 60, ".");
+    DrawCoverageChart(tiny, {0, 0, 20, 20}, plan, 60, ".", Language::Russian);
     EXPECT_TRUE(BoxesIn(tiny.Lines(), "rect", kCoverageBarColor).empty());
 }
 

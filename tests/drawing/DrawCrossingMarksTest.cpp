@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 Lines Marks(const DesignParameters& design) {
     RecordingSurface surface(972, 363, {8, -11});
-    DrawCrossingMarks(surface, design, ".");
+    DrawCrossingMarks(surface, design, ".", Language::Russian);
     return surface.Lines();
 }
 

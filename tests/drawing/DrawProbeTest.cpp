@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 Lines TraceProbe(DesignTexts& design, int index) {
     RecordingSurface surface(972, 363);
-    DrawProbe(surface, design, ProbeOf(design.ReadDesign(), index), ".");
+    DrawProbe(surface, design, ProbeOf(design.ReadDesign(), index), ".", Language::Russian);
     return surface.Lines();
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "CyrillicText.h"
 #include "DrawScheme.h"
 #include "TestRowName.h"
 #include "TraceHelpers.h"
@@ -90,7 +92,7 @@ TEST(DrawScheme, NegativeHousingShiftAndCommaSeparator) {
     design.Type(NumericField::HousingShift, "-10");
     design.Type(NumericField::F, "2500");
     RecordingSurface surface(972, 363);
-    DrawScheme(surface, design, ",");
+    DrawScheme(surface, design, ",", Language::Russian);
     const Lines& lines = surface.Lines();
     EXPECT_THAT(Slice(lines, "moveto 389 181", "lineto -145 181"),
                 ElementsAre("moveto 389 181", "pen #000000 solid", "lineto 389 26",
@@ -120,9 +122,9 @@ TEST(DrawScheme, FrequencyZeroIsSetToOneHundredAndTheNestedRedrawIsHarmless) {
     design.OnChange([&](NumericField) {
         ++nested;
         RecordingSurface inner(972, 363);
-        DrawScheme(inner, design, ".");
+        DrawScheme(inner, design, ".", Language::Russian);
     });
-    DrawScheme(surface, design, ".");
+    DrawScheme(surface, design, ".", Language::Russian);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(design.Text(NumericField::F), "100");
     EXPECT_THAT(surface.Lines(), testing::Contains("text 648 302 Частота ПЭП 0.1 МГц"));
@@ -157,6 +159,10 @@ TEST_P(DegenerateInputs, EndAndDrawWhatStillMakesSense) {
     EXPECT_EQ(plate != lines.end(), c.plate);
     EXPECT_THAT(lines, testing::Contains(HasSubstr("Ширина изображения")));
     EXPECT_EQ(lines.back(), "lineto 0 0");
+    // In English no Russian word is left, "н/д" included; the designation is
+    // the user's own and stays as typed.
+    for (const std::string& line : TraceSheet(design, 972, 363, {8, -11}, Language::English))
+        EXPECT_EQ(CyrillicIn(line, design.ReadDesign().PEPName), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,6 +179,52 @@ INSTANTIATE_TEST_SUITE_P(
                     DegenerateCase{"the second angle past the limit", "Angle2", "-99", true, true},
                     DegenerateCase{"the thickest plate", "DHeight", "2147483647", true, true}),
     RowNameFromWhat{});
+
+Lines TextsOf(const Lines& lines) {
+    Lines texts;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(texts),
+                 [](const std::string& line) { return line.starts_with("text "); });
+    return texts;
+}
+
+// The English sheet of the default design: every text in its place, where the
+// Russian one stands, and nothing else changed.
+TEST(DrawScheme, EnglishSheetOfTheDefaultDesign) {
+    DesignTexts design;
+    const Lines english = TraceSheet(design, 972, 363, {8, -11}, Language::English);
+    EXPECT_THAT(
+        TextsOf(english),
+        ElementsAre(
+            "text 479 51 a", "text 553 181 b", "text 488 183 1", "text 477 33 Transducer 1",
+            "text 324 302 Transducer 1", "text 324 316 Element size 12 mm",
+            "text 324 330 Wedge length along axis 12 mm", "text 324 344 Wedge angle 30 deg",
+            "text 324 358 Refracted angle 37.136 deg",
+            "text 324 372 Effective element size 11.046 mm", "text 324 386 Beam spread 4.06 deg",
+            "text 324 414 Angle 1ba = 60 deg", "text 324 428 Length ab = 15.464 mm",
+            "text 188 51 a", "text 262 181 b", "text 197 183 2", "text 186 33 Transducer 2",
+            "text 5 302 Transducer 2", "text 5 316 Element size 12 mm",
+            "text 5 330 Wedge length along axis 12 mm", "text 5 344 Wedge angle 30 deg",
+            "text 5 358 Refracted angle 37.136 deg", "text 5 372 Effective element size 11.046 mm",
+            "text 5 386 Beam spread 4.06 deg", "text 5 414 Angle 2ba = 60 deg",
+            "text 5 428 Length ab = 15.464 mm",
+            "text 10 14 TANDEM DUAL-ELEMENT PROBE DESIGN   Designation П122-5,0-14*14",
+            "text 10 28 Picture width 100 mm      Grid 2 mm",
+            "text 648 302 Transducer frequency 5 MHz", "text 648 316 Wavelength in plate 0.652 mm",
+            "text 648 330 Plate thickness 12 mm", "text 648 344 Sound velocity in plate 3260 m/s",
+            "text 648 358 Sound velocity in wedge 2700 m/s", "text 648 372 Probe spacing 30 mm",
+            "text 648 400 Housing height 16 mm", "text 648 414 Housing length 55 mm",
+            "text 648 428 Transducer 1 shift in housing 10 mm"));
+
+    const Lines russian = TraceSheet(design);
+    ASSERT_EQ(english.size(), russian.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const std::string& line = russian[i];
+        const std::size_t text =
+            line.starts_with("text ") ? line.find(' ', line.find(' ', 5) + 1) : std::string::npos;
+        // The same operation, and a text at the same place.
+        EXPECT_EQ(english[i].substr(0, text), line.substr(0, text)) << i;
+    }
+}
 
 TEST(DrawScheme, NoPixelsMeansOnlyTheFillTitleAndFrame) {
     DesignTexts design;

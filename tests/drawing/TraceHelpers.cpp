@@ -6,9 +6,9 @@
 
 namespace tandem {
 
-Lines TraceSheet(DesignTexts& design, int width, int height, FontMetrics font) {
+Lines TraceSheet(DesignTexts& design, int width, int height, FontMetrics font, Language language) {
     RecordingSurface surface(width, height, font);
-    DrawScheme(surface, design, ".");
+    DrawScheme(surface, design, ".", language);
     return surface.Lines();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DesignTexts.h"
+#include "Language.h"
 #include "RecordingSurface.h"
 
 namespace tandem {
@@ -12,9 +13,9 @@ namespace tandem {
 using Lines = std::vector<std::string>;
 
 // The sheet of `design` on a 972 x 363 area (or the size given) with an
-// 8-point font, as recorded lines.
+// 8-point font, its texts in Russian unless told, as recorded lines.
 Lines TraceSheet(DesignTexts& design, int width = 972, int height = 363,
-                 FontMetrics font = {8, -11});
+                 FontMetrics font = {8, -11}, Language language = Language::Russian);
 
 // The lines from the first that starts with `first` up to and including the
 // first after it that starts with `last`.

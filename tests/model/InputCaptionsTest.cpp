@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "CyrillicText.h"
 #include "InputCaptions.h"
 
 namespace tandem {
@@ -16,11 +17,11 @@ TEST(InputCaptions, NameEveryInputOnce) {
     std::set<std::string> named;
     DesignParameters design;
     design.PEPName = "Т-1";
-    for (const InputCaption& input : InputCaptions()) {
+    for (const InputCaption& input : InputCaptions(Language::Russian)) {
         EXPECT_TRUE(named.insert(std::string(input.name)).second) << input.name;
         EXPECT_FALSE(input.caption.empty()) << input.name;
         EXPECT_FALSE(input.group.empty()) << input.name;
-        EXPECT_FALSE(InputValueText(design, input.name).empty()) << input.name;
+        EXPECT_FALSE(InputValueText(design, input.name, Language::Russian).empty()) << input.name;
     }
     EXPECT_EQ(named, expected);
 }
@@ -29,12 +30,37 @@ TEST(InputCaptions, ValuesAsTheFieldsShowThem) {
     DesignParameters design;
     design.Angle1 = -12;
     design.PEPName = "Т 60/36";
-    EXPECT_EQ(InputValueText(design, "Angle1"), "-12");
-    EXPECT_EQ(InputValueText(design, "Naplavka"), "нет");
+    EXPECT_EQ(InputValueText(design, "Angle1", Language::Russian), "-12");
+    EXPECT_EQ(InputValueText(design, "Naplavka", Language::Russian), "нет");
     design.Naplavka = true;
-    EXPECT_EQ(InputValueText(design, "Naplavka"), "да");
-    EXPECT_EQ(InputValueText(design, "PEPName"), "Т 60/36");
-    EXPECT_EQ(InputValueText(design, "Nothing"), "");
+    EXPECT_EQ(InputValueText(design, "Naplavka", Language::Russian), "да");
+    EXPECT_EQ(InputValueText(design, "PEPName", Language::Russian), "Т 60/36");
+    EXPECT_EQ(InputValueText(design, "Nothing", Language::Russian), "");
+}
+
+// English lists the same inputs in the same boxes and order, its words
+// without a Cyrillic letter; the designation stays as typed.
+TEST(InputCaptions, InEnglish) {
+    const auto russian = InputCaptions(Language::Russian);
+    const auto english = InputCaptions(Language::English);
+    DesignParameters design;
+    design.PEPName = "Т 60/36";
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(english[i].name, russian[i].name);
+        EXPECT_EQ(i > 0 && english[i].group == english[i - 1].group,
+                  i > 0 && russian[i].group == russian[i - 1].group)
+            << english[i].name;
+        for (const std::string_view text : {english[i].group, english[i].caption, english[i].unit})
+            EXPECT_EQ(CyrillicIn(text), "") << english[i].name;
+        EXPECT_EQ(
+            CyrillicIn(InputValueText(design, english[i].name, Language::English), design.PEPName),
+            "")
+            << english[i].name;
+    }
+    EXPECT_EQ(InputValueText(design, "Naplavka", Language::English), "no");
+    design.Naplavka = true;
+    EXPECT_EQ(InputValueText(design, "Naplavka", Language::English), "yes");
+    EXPECT_EQ(InputValueText(design, "PEPName", Language::English), "Т 60/36");
 }
 
 }  // namespace

@@ -59,12 +59,13 @@ TEST(ProbeGeometry, LegendOfTheWorkedExample) {
                                "",
                                "Угол 1ba = 60 град",
                                "Длина ab = 15.464 мм"};
-    EXPECT_EQ(ProbeLegend({1, 30, 12, 12}, g, "."), expected1);
+    EXPECT_EQ(ProbeLegend({1, 30, 12, 12}, g, ".", Language::Russian), expected1);
     LegendRows expected2 = expected1;
     expected2[0] = "ПЭП 2";
     expected2[8] = "Угол 2ba = 60 град";
-    EXPECT_EQ(ProbeLegend({2, 30, 12, 12}, g, "."), expected2);
-    EXPECT_EQ(ProbeLegend({1, 30, 12, 12}, g, ",")[4], "Угол ввода  37,136 град");
+    EXPECT_EQ(ProbeLegend({2, 30, 12, 12}, g, ".", Language::Russian), expected2);
+    EXPECT_EQ(ProbeLegend({1, 30, 12, 12}, g, ",", Language::Russian)[4],
+              "Угол ввода  37,136 град");
 }
 
 struct FurtherCase {
@@ -160,7 +161,7 @@ TEST(ProbeGeometry, ValuesTypedOutOfRangeGiveDoublesNotFaults) {
     EXPECT_TRUE(std::isnan(negativeF.HalfDivergence));
     const ProbeGeometry zeroSize = ComputeProbeGeometry(DesignParameters{}, {1, 30, 0, 12});
     EXPECT_EQ(zeroSize.HalfDivergence, std::asin(0.7));
-    const LegendRows rows = ProbeLegend({1, 30, 12, 12}, negativeF, ".");
+    const LegendRows rows = ProbeLegend({1, 30, 12, 12}, negativeF, ".", Language::Russian);
     EXPECT_EQ(rows[6], "Ширина диаграммы направленности н/д град");
 }
 

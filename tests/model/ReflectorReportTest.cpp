@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CyrillicText.h"
 #include "TandemReport.h"
 #include "model/TandemResultsChecks.h"
 
@@ -48,11 +50,11 @@ TEST(ReflectorReport, TheTiltedFaceOfUnequalAngles) {
          "Пара лучше всего видит не вертикальный отражатель, а наклонённый на 7,539 град от "
          "вертикали, нижним краем от ПЭП"},
     };
-    EXPECT_EQ(ReflectorReport(Design(100, 46, 36), 5920, ","), expected);
+    EXPECT_EQ(ReflectorReport(Design(100, 46, 36), 5920, ",", Language::Russian), expected);
 }
 
 TEST(ReflectorReport, AVerticalFaceBelowTheThirdCriticalAngle) {
-    const auto rows = ReflectorReport(Design(60, 46, 46), 5920, ".");
+    const auto rows = ReflectorReport(Design(60, 46, 46), 5920, ".", Language::Russian);
     const auto has = [&rows](Kind kind, const std::string& text) {
         return std::find(rows.begin(), rows.end(), ReportRow{kind, text}) != rows.end();
     };
@@ -66,7 +68,7 @@ TEST(ReflectorReport, AVerticalFaceBelowTheThirdCriticalAngle) {
                     "Угол падения на отражатель 29.711 град меньше третьего критического 33.413 "
                     "град: большая часть поперечной волны переходит в продольную"));
 
-    const auto bounce = ReflectorReport(Design(60, 46, 20), 5920, ".");
+    const auto bounce = ReflectorReport(Design(60, 46, 20), 5920, ".", Language::Russian);
     EXPECT_EQ(bounce[bounce.size() - 3],
               (ReportRow{Kind::Warning,
                          "Луч ПЭП 2 отражается от поверхностей изделия под углом меньше третьего "
@@ -81,9 +83,9 @@ TEST(ReflectorReport, WhatCannotBeWorkedOutIsSaid) {
         {Kind::Value, "Третий критический угол 33.413 град"},
         {Kind::Value, "Скорость продольной волны в изделии 5920 м/с"},
     };
-    EXPECT_EQ(ReflectorReport(Design(12, 60, 30), 5920, "."), noPair);
+    EXPECT_EQ(ReflectorReport(Design(12, 60, 30), 5920, ".", Language::Russian), noPair);
 
-    const auto slow = ReflectorReport(DesignParameters{}, 3000, ".");
+    const auto slow = ReflectorReport(DesignParameters{}, 3000, ".", Language::Russian);
     EXPECT_EQ(slow[4], (ReportRow{Kind::Value,
                                   "Третий критический угол: нет (скорость продольной волны не "
                                   "больше скорости поперечной), отражения не рассчитываются"}));
@@ -92,10 +94,38 @@ TEST(ReflectorReport, WhatCannotBeWorkedOutIsSaid) {
                                   "Уровень от вертикального отражателя (лучшая пара лучей) 0 дБ"}));
 }
 
+// In English the same rows of the same kinds, each warning among them, and
+// not one Russian word.
+TEST(ReflectorReport, InEnglish) {
+    for (const auto& [design, speed] :
+         std::vector<std::pair<DesignParameters, double>>{{Design(100, 46, 36), 5920},
+                                                          {Design(60, 46, 46), 5920},
+                                                          {Design(60, 46, 20), 5920},
+                                                          {Design(12, 60, 30), 5920},
+                                                          {DesignParameters{}, 3000}}) {
+        const auto russian = ReflectorReport(design, speed, ",", Language::Russian);
+        const auto english = ReflectorReport(design, speed, ",", Language::English);
+        ASSERT_EQ(english.size(), russian.size());
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            EXPECT_EQ(english[i].kind, russian[i].kind) << english[i].text;
+            EXPECT_EQ(CyrillicIn(english[i].text), "");
+        }
+    }
+    const auto rows = ReflectorReport(Design(100, 46, 36), 5920, ",", Language::English);
+    EXPECT_EQ(rows.back(), (ReportRow{Kind::Warning,
+                                      "The pair sees best not a vertical reflector but one tilted "
+                                      "7,539 deg from vertical, lower end away from the probes"}));
+    EXPECT_EQ(LongitudinalSpeedFaultText(LongitudinalSpeedFault::NotAboveShear, 3260, ",",
+                                         Language::English),
+              "The longitudinal wave velocity must be above the shear wave velocity (3260 m/s)");
+}
+
 TEST(ReflectorReport, WhyATypedSpeedIsRefused) {
-    EXPECT_EQ(LongitudinalSpeedFaultText(LongitudinalSpeedFault::OutOfRange, 3260, ","),
+    EXPECT_EQ(LongitudinalSpeedFaultText(LongitudinalSpeedFault::OutOfRange, 3260, ",",
+                                         Language::Russian),
               "Скорость продольной волны должна лежать в пределах 1000 … 20000 м/с");
-    EXPECT_EQ(LongitudinalSpeedFaultText(LongitudinalSpeedFault::NotAboveShear, 3260, ","),
+    EXPECT_EQ(LongitudinalSpeedFaultText(LongitudinalSpeedFault::NotAboveShear, 3260, ",",
+                                         Language::Russian),
               "Скорость продольной волны должна быть больше скорости поперечной (3260 м/с)");
 }
 

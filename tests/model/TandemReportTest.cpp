@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CyrillicText.h"
 #include "TandemReport.h"
 #include "TestRowName.h"
 
@@ -17,7 +18,7 @@ namespace {
 using Kind = ReportRow::Kind;
 
 std::vector<ReportRow> Report(const DesignParameters& design, std::string_view separator = ".") {
-    return TandemReport(ComputeTandemResults(design), separator);
+    return TandemReport(ComputeTandemResults(design), separator, Language::Russian);
 }
 
 bool Has(const std::vector<ReportRow>& rows, Kind kind, std::string_view text) {
@@ -45,7 +46,8 @@ TEST(TandemReport, TheDefaultDesignInTheUsersSeparator) {
 std::vector<std::string> WarningRows(const DesignParameters& design,
                                      std::optional<double> targetDepth = std::nullopt) {
     std::vector<std::string> texts;
-    for (const ReportRow& row : TandemReport(ComputeTandemResults(design, targetDepth), ","))
+    for (const ReportRow& row :
+         TandemReport(ComputeTandemResults(design, targetDepth), ",", Language::Russian))
         if (row.kind == Kind::Warning) texts.push_back(row.text);
     return texts;
 }
@@ -74,6 +76,20 @@ TEST_P(WarningTexts, SayWhatIsWrongInRussian) {
     EXPECT_EQ(WarningRows(c.design, c.targetDepth), c.texts);
 }
 
+// In English the same rows of the same kinds stand in the same order, and not
+// one Russian word is left in them.
+TEST_P(WarningTexts, InEnglishTheSameRowsWithoutRussian) {
+    const WarningTextCase& c = GetParam();
+    const TandemResults results = ComputeTandemResults(c.design, c.targetDepth);
+    const auto russian = TandemReport(results, ",", Language::Russian);
+    const auto english = TandemReport(results, ",", Language::English);
+    ASSERT_EQ(english.size(), russian.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(english[i].kind, russian[i].kind) << english[i].text;
+        EXPECT_EQ(CyrillicIn(english[i].text), "");
+    }
+}
+
 const std::string kOverlap = "отпечатки ПЭП перекрываются";
 const std::string kDeadZone =
     "лучи пересекаются в мёртвой зоне у поверхности: плоскость дефекта там под корпусом ПЭП 1";
@@ -91,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                          kDeadZone, kNearField1,
                          "лучи пересекаются в ближней зоне ПЭП 2: границы его луча там неприменимы",
                          "расстояние между ПЭП для глубины 6 мм меньше наименьшего: " + kOverlap,
-                         std::string(kNoCrossingInPlate), kBelowBottom}},
+                         std::string(kNoCrossingInPlate.russian), kBelowBottom}},
         WarningTextCase{"past the second critical angle",
                         Design({{NumericField::Angle1, 60}}),
                         std::nullopt,
@@ -119,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Углы преломления ПЭП различны: пара лучше всего видит не вертикальный "
              "отражатель, а наклонённый на 13,257 град от вертикали (нижним краем "
              "от ПЭП)",
-             "Наплавка в этих результатах не учитывается", std::string(kNoCrossingInPlate),
+             "Наплавка в этих результатах не учитывается", std::string(kNoCrossingInPlate.russian),
              "расстояние между ПЭП для глубины 6 мм меньше наименьшего: " + kOverlap, kDeadZone,
              kNearField1, "расстояние между ПЭП для глубины 6 мм меньше наименьшего: " + kOverlap}},
         WarningTextCase{
@@ -129,11 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"Расстояние между ПЭП L меньше наименьшего (14,218 мм): " + kOverlap,
              "Углы преломления ПЭП различны: пара лучше всего видит не вертикальный "
              "отражатель, а наклонённый на 13,257 град от вертикали (нижним краем к ПЭП)",
-             std::string(kNoCrossingInPlate), std::string(kNoCrossingInPlate), kBelowBottom}},
+             std::string(kNoCrossingInPlate.russian), std::string(kNoCrossingInPlate.russian),
+             kBelowBottom}},
         WarningTextCase{"a target below the reach",
                         DesignParameters{},
                         30.5,
-                        {std::string(kNoCrossingInPlate),
+                        {std::string(kNoCrossingInPlate.russian),
                          "расстояние между ПЭП для глубины 30,5 мм отрицательно: так ПЭП не "
                          "поставить",
                          kDeadZone, kNearField1,
@@ -146,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {NumericField::Angle2, 36},
                                 {NumericField::L, 40}}),
                         std::nullopt,
-                        {std::string(kNoCrossingInPlate),
+                        {std::string(kNoCrossingInPlate.russian),
                          "расстояние между ПЭП для глубины 30 мм больше 89 мм, наибольшего в "
                          "поле L",
                          kBelowBottom}}),
@@ -171,10 +188,33 @@ TEST(TandemReport, ValuesThatDoNotExist) {
         Has(noPair, Kind::Value, "Самое глубокое пересечение (при наименьшем расстоянии): нет"));
 }
 
+TEST(TandemReport, EnglishRows) {
+    const auto rows =
+        TandemReport(ComputeTandemResults(DesignParameters{}), ",", Language::English);
+    EXPECT_EQ(rows.front(), (ReportRow{Kind::Value, "Second critical angle 55,916 deg"}));
+    EXPECT_TRUE(Has(rows, Kind::Heading, "Transducer 1"));
+    EXPECT_TRUE(Has(rows, Kind::Value, "Half skip 9,087 mm"));
+    EXPECT_TRUE(Has(rows, Kind::Value, "Probe spacing for depth 6 mm: 9,087 mm"));
+    EXPECT_TRUE(Has(rows, Kind::Value, "Zone covered by both beams: none"));
+    EXPECT_TRUE(Has(rows, Kind::Value, "Transit time from probe to probe 27,358 µs"));
+    EXPECT_TRUE(Has(rows, Kind::Warning, kNoCrossingInPlate.english));
+
+    const auto past = TandemReport(ComputeTandemResults(Design({{NumericField::Angle1, 60}})), ",",
+                                   Language::English);
+    EXPECT_TRUE(Has(past, Kind::Warning,
+                    "Transducer 1 does not work in a pair: it is past the second critical angle"));
+    EXPECT_TRUE(Has(past, Kind::Value, "Half skip: none"));
+
+    const auto legend = LegendReport(DesignParameters{}, ",", Language::English);
+    EXPECT_EQ(legend[0], (ReportRow{Kind::Heading, "Transducer 2 legend"}));
+    EXPECT_EQ(legend[1].text, "Transducer 2");
+    EXPECT_EQ(legend[15].text, "Refracted angle 37,136 deg");
+}
+
 // The legend rows the window's first size cuts off are readable in the
 // results window: every row of both transducers, as the sheet writes them.
 TEST(TandemReport, BothLegendsAsTheSheetWritesThem) {
-    const std::vector<ReportRow> rows = LegendReport(DesignParameters{}, ",");
+    const std::vector<ReportRow> rows = LegendReport(DesignParameters{}, ",", Language::Russian);
     ASSERT_EQ(rows.size(), 20u);  // a heading and nine rows each, the empty row left out
     EXPECT_EQ(rows[0], (ReportRow{ReportRow::Kind::Heading, "Легенда ПЭП 2"}));
     EXPECT_EQ(rows[1].text, "ПЭП 2");

@@ -251,7 +251,7 @@ TEST(TandemResults, FacingTransducersAreNotAPair) {
         EXPECT_EQ(path.TransitTime, std::nullopt);
         EXPECT_TRUE(path.Warnings.empty());
     }
-    const std::vector<ReportRow> rows = TandemReport(r, ".");
+    const std::vector<ReportRow> rows = TandemReport(r, ".", Language::Russian);
     EXPECT_NE(
         std::find(rows.begin(), rows.end(),
                   ReportRow{ReportRow::Kind::Warning,
@@ -516,7 +516,7 @@ TEST_P(DegenerateDesigns, GiveNothingWhereAValueDoesNotExist) {
     const TandemResults r = ComputeTandemResults(GetParam().design);
     EXPECT_EQ(NonFiniteResults(r), std::vector<std::string>{});
     EXPECT_EQ(BandsOutsideThePlate(r, GetParam().design.DHeight), std::vector<int32_t>{});
-    EXPECT_EQ(UnreadableRows(TandemReport(r, ".")), std::vector<std::string>{});
+    EXPECT_EQ(UnreadableRows(TandemReport(r, ".", Language::Russian)), std::vector<std::string>{});
 }
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

@@ -65,9 +65,10 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
     EXPECT_TRUE(holds("Обозначение: " + design.PEPName));
     EXPECT_TRUE(holds("Дата: 14.11.2023"));
     EXPECT_TRUE(holds("Программа: Tandem 1.2.3"));
-    for (const InputCaption& input : InputCaptions()) {
+    for (const InputCaption& input : InputCaptions(Language::Russian)) {
         EXPECT_TRUE(holds(std::string(input.caption))) << input.name;
-        EXPECT_TRUE(holds(InputValueText(design, input.name) + " " + std::string(input.unit)))
+        EXPECT_TRUE(holds(InputValueText(design, input.name, Language::Russian) + " " +
+                          std::string(input.unit)))
             << input.name;
     }
     const ZonePlan plan = ComputeZonePlan(design, c.inputs.plan);
@@ -78,13 +79,14 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
     }
     const TandemResults results = ComputeTandemResults(design, c.inputs.targetDepth);
     std::size_t warnings = 0;
-    for (const ReportRow& row : TandemReport(results, c.inputs.decimalSeparator)) {
+    for (const ReportRow& row :
+         TandemReport(results, c.inputs.decimalSeparator, Language::Russian)) {
         if (row.kind != ReportRow::Kind::Warning) continue;
         ++warnings;
         EXPECT_TRUE(holds(row.text)) << row.text;
     }
-    for (const ReportRow& row :
-         ReflectorReport(design, c.inputs.plan.LongitudinalSpeed, c.inputs.decimalSeparator)) {
+    for (const ReportRow& row : ReflectorReport(design, c.inputs.plan.LongitudinalSpeed,
+                                                c.inputs.decimalSeparator, Language::Russian)) {
         if (row.kind != ReportRow::Kind::Warning) continue;
         ++warnings;
         EXPECT_TRUE(holds(row.text)) << row.text;
@@ -184,7 +186,8 @@ TEST(DesignReport, ARefusedPlanIsItsReason) {
     const DesignReportContent content = ComposeDesignReport(inputs);
     ASSERT_TRUE(content.zonePlan.Refusal);
     EXPECT_TRUE(content.zones.rows.empty());
-    const ReportLine reason{ReportRow::Kind::Warning, RefusalText(*content.zonePlan.Refusal), {}};
+    const ReportLine reason{
+        ReportRow::Kind::Warning, RefusalText(*content.zonePlan.Refusal, Language::Russian), {}};
     EXPECT_NE(std::find(content.plan.begin(), content.plan.end(), reason), content.plan.end());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -222,7 +225,8 @@ TEST(DesignReport, TheReflectorIsTheWindows) {
     ReportInputs inputs = InputsOf(
         {{NumericField::DHeight, 100}, {NumericField::Angle1, 46}, {NumericField::Angle2, 36}});
     inputs.plan.LongitudinalSpeed = 6000;
-    std::vector<ReportRow> rows = ReflectorReport(inputs.design, 6000, inputs.decimalSeparator);
+    std::vector<ReportRow> rows =
+        ReflectorReport(inputs.design, 6000, inputs.decimalSeparator, Language::Russian);
     ASSERT_EQ(rows.front().kind, ReportRow::Kind::Heading);
     rows.erase(rows.begin());
     std::vector<ReportLine> lines;
@@ -297,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The date is read on the report's clock: late on the 14th in UTC is the
 // 15th three hours east.
 TEST(DesignReport, DatesByTheReportsClock) {
-    EXPECT_EQ(ReportDateText(kTime), "14.11.2023");
-    EXPECT_EQ(ReportDateText({kTime.seconds, 3 * 3600}), "15.11.2023");
-    EXPECT_EQ(ReportDateText({0, 0}), "01.01.1970");
+    EXPECT_EQ(ReportDateText(kTime, Language::Russian), "14.11.2023");
+    EXPECT_EQ(ReportDateText({kTime.seconds, 3 * 3600}, Language::Russian), "15.11.2023");
+    EXPECT_EQ(ReportDateText({0, 0}, Language::Russian), "01.01.1970");
 }
 
 }  // namespace

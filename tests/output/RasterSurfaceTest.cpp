@@ -136,7 +136,7 @@ TEST(RasterSurface, LinesWhoseClippedPartIsShortPaintNothingMore) {
     QImage one = Blank(1, 1);
     RasterSurface tiny(one);
     DesignTexts design;
-    DrawScheme(tiny, design, ".");
+    DrawScheme(tiny, design, ".", Language::Russian);
     // From outside the corner to it: the end point stays unpainted, and so
     // does everything off the line.
     QImage image = Blank(10, 10);
@@ -240,10 +240,10 @@ TEST_P(BatchedSheet, PaintsWhatSingleOperationsPaint) {
     const Rect clip{3, 2, row.width - 10, row.height - 20};
     one.SetClipRect(clip);
     many.SetClipRect(clip);
-    DrawScheme(one, design, ".");
+    DrawScheme(one, design, ".", Language::Russian);
     {
         const RasterSurface::Batch batch(many);
-        DrawScheme(many, design, ".");
+        DrawScheme(many, design, ".", Language::Russian);
     }
     EXPECT_TRUE(batched == single);
 }
@@ -285,13 +285,13 @@ TEST_P(SheetAgainstQPainter, DiffersInFewPixels) {
     {
         RasterSurface surface(raster);
         const RasterSurface::Batch batch(surface);
-        DrawScheme(surface, design, ".");
+        DrawScheme(surface, design, ".", Language::Russian);
     }
     QImage painted = Blank(972, 363);
     {
         QPainter painter(&painted);
         VectorSurface surface(painter, 972, 363, TextCharacters::Any);
-        DrawScheme(surface, design, ".");
+        DrawScheme(surface, design, ".", Language::Russian);
     }
     int differ = 0;
     for (int y = 0; y < 363; ++y) {
@@ -384,7 +384,7 @@ TEST(RasterSurface, DefaultSheetPixels) {
     image.fill(Qt::black);
     RasterSurface surface(image);
     DesignTexts design;
-    DrawScheme(surface, design, ".");
+    DrawScheme(surface, design, ".", Language::Russian);
     EXPECT_EQ(image.pixel(930, 120), kW);                 // background
     EXPECT_EQ(image.pixel(505, 120), qRgb(0, 255, 255));  // a vertical grid line
     EXPECT_EQ(image.pixel(930, 162), qRgb(0, 255, 255));  // a horizontal one

@@ -33,7 +33,7 @@ struct Trace {
 // The sheet's operations, as the vector surface is given them.
 Trace TraceOf(DesignTexts& design, int width, int height) {
     RecordingSurface surface(width, height, {8, -11});
-    DrawScheme(surface, design, ".");
+    DrawScheme(surface, design, ".", Language::Russian);
     Trace trace;
     long long x = 0, y = 0;
     for (const std::string& line : surface.Lines()) {
@@ -79,7 +79,7 @@ class VectorFileTest : public testing::Test {
 // pixels of every stroke of it, in the sheet's pixels under one transform.
 TEST_F(VectorFileTest, AnSvgHoldsTheSheetsTextsAndLines) {
     const std::string path = dir / "sheet.svg";
-    WriteVectorSheet(path, VectorFormat::Svg, design, sheet, ".");
+    WriteVectorSheet(path, VectorFormat::Svg, design, sheet, ".", Language::Russian);
     const QString svg = QString::fromStdString(ReadBytes(path));
     EXPECT_TRUE(svg.contains("width=\"257.175mm\"") || svg.contains("width=\"257.2mm\""))
         << svg.left(300).toStdString();
@@ -134,7 +134,7 @@ TEST_F(VectorFileTest, AnSvgHoldsTheSheetsTextsAndLines) {
 // The PDF's texts are text: a viewer (here pdftotext) reads every one.
 TEST_F(VectorFileTest, APdfsTextsCanBeSelected) {
     const std::string path = dir / "sheet.pdf";
-    WriteVectorSheet(path, VectorFormat::Pdf, design, sheet, ".");
+    WriteVectorSheet(path, VectorFormat::Pdf, design, sheet, ".", Language::Russian);
     const std::string text = WithoutBlanks(CommandOutput("pdftotext '" + path + "' -"));
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) read nothing";
     for (const auto& [x, row] : TraceOf(design, sheet.width, sheet.height).texts) {
@@ -150,7 +150,7 @@ TEST_F(VectorFileTest, FarCoordinatesNeverReachTheFile) {
     design.Type(NumericField::Angle2, "89");
     for (const auto format : {VectorFormat::Pdf, VectorFormat::Svg}) {
         const std::string path = dir / (format == VectorFormat::Pdf ? "cap.pdf" : "cap.svg");
-        WriteVectorSheet(path, format, design, sheet, ".");
+        WriteVectorSheet(path, format, design, sheet, ".", Language::Russian);
         EXPECT_LT(std::filesystem::file_size(path), 200'000u) << path;
         EXPECT_EQ(ReadBytes(path).find("e+"), std::string::npos) << path;
     }
@@ -171,22 +171,23 @@ TEST_F(VectorFileTest, NoSheetPastTheLargestPageIsWritten) {
         for (const auto format : {VectorFormat::Pdf, VectorFormat::Svg}) {
             sheet.widthMm = refused.widthMm;
             sheet.height = refused.height;
-            EXPECT_THROW(WriteVectorSheet(dir / "x", format, design, sheet, "."), FileError)
+            EXPECT_THROW(WriteVectorSheet(dir / "x", format, design, sheet, ".", Language::Russian),
+                         FileError)
                 << refused.widthMm << " mm, " << refused.height << " pixels high";
         }
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
     sheet.widthMm = 5080;
     sheet.height = 972;
-    WriteVectorSheet(dir / "largest.svg", VectorFormat::Svg, design, sheet, ".");
+    WriteVectorSheet(dir / "largest.svg", VectorFormat::Svg, design, sheet, ".", Language::Russian);
     EXPECT_NE(ReadBytes(dir / "largest.svg").find("<svg width=\"5080mm\" height=\"5080mm\""),
               std::string::npos);
 }
 
 TEST_F(VectorFileTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
-    EXPECT_THROW(
-        WriteVectorSheet(dir / "no-such-folder/x.pdf", VectorFormat::Pdf, design, sheet, "."),
-        FileError);
+    EXPECT_THROW(WriteVectorSheet(dir / "no-such-folder/x.pdf", VectorFormat::Pdf, design, sheet,
+                                  ".", Language::Russian),
+                 FileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 0);
     EXPECT_EQ(VectorFormatOf("a.PDF"), VectorFormat::Pdf);
     EXPECT_EQ(VectorFormatOf("a.svg"), VectorFormat::Svg);

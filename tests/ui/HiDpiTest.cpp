@@ -45,7 +45,7 @@ TEST(HiDpi, TheSheetIsDrawnAtTheDevicesPixels) {
     DesignTexts design;
     QImage logical(972, 363, QImage::Format_RGB32);
     RasterSurface surface(logical);
-    DrawScheme(surface, design, QLocale().decimalPoint().toStdString());
+    DrawScheme(surface, design, QLocale().decimalPoint().toStdString(), Language::Russian);
     EXPECT_EQ(area->Image(), logical);
 }
 

@@ -111,7 +111,7 @@ TEST_F(ProjectCommandsTest, AProjectThatChangesOnlyTheFontRedrawsTheSheet) {
     RasterSurface surface(expected);
     surface.SetFont(font);
     DesignTexts design;
-    DrawScheme(surface, design, QLocale().decimalPoint().toStdString());
+    DrawScheme(surface, design, QLocale().decimalPoint().toStdString(), Language::Russian);
     EXPECT_EQ(form.DrawingArea()->Font(), font);
     EXPECT_EQ(form.DrawingArea()->Image(), expected);
 }

@@ -45,7 +45,7 @@ class TandemFormTest : public testing::Test {
         QImage image(form.DrawingArea()->size(), QImage::Format_RGB32);
         RasterSurface surface(image);
         surface.SetFont(font);
-        DrawScheme(surface, design, QLocale().decimalPoint().toStdString());
+        DrawScheme(surface, design, QLocale().decimalPoint().toStdString(), Language::Russian);
         return image;
     }
 
