@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -98,11 +97,9 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
 
     m_menus = new WindowMenus(*this, *menuBar(), *m_paintBox,
                               [this](MenuCommand command, bool on) { Run(command, on); });
-    {
-        QAction* russian = m_menus->Action(MenuCommand::RussianLanguage);
-        const QSignalBlocker quiet(russian);
-        russian->setChecked(true);
-    }
+    // The menu's group learns of a choice from the item's own signal: no
+    // blocker, and the shell takes no language it already has.
+    m_menus->Action(MenuCommand::RussianLanguage)->setChecked(true);
     connect(m_results, &ResultsPanel::closed, this,
             [this] { m_menus->Action(MenuCommand::ShowResults)->setChecked(false); });
     // The bevel's prism angles go into the fields as if typed.
@@ -183,10 +180,10 @@ void TTandemForm::Run(MenuCommand command, bool on) {
                 m_sheet->SaveReport(m_results->Plan()->Inputs(), m_results->TargetDepth());
                 break;
             case MenuCommand::RussianLanguage:
-                SetLanguage(Language::Russian);
+                if (m_language != Language::Russian) SetLanguage(Language::Russian);
                 break;
             case MenuCommand::EnglishLanguage:
-                SetLanguage(Language::English);
+                if (m_language != Language::English) SetLanguage(Language::English);
                 break;
         }
     });
@@ -240,10 +237,7 @@ void TTandemForm::SetLanguage(Language language) {
     m_language = language;
     const MenuCommand chosen =
         language == Language::English ? MenuCommand::EnglishLanguage : MenuCommand::RussianLanguage;
-    {
-        const QSignalBlocker quiet(m_menus->Action(chosen));
-        m_menus->Action(chosen)->setChecked(true);
-    }
+    m_menus->Action(chosen)->setChecked(true);
     // The results window is a window of its own, yet one of ours.
     RetranslateTree(this);
     m_paintBox->SetTextLanguage(language);

@@ -56,7 +56,9 @@ TEST(PlanTexts, ZoneTableInEnglish) {
     for (std::size_t r = 0; r < english.rows.size(); ++r) {
         // Numbers stay as they are; only words change.
         for (std::size_t c = 0; c + 1 < english.header.size(); ++c) {
-            if (russian.rows[r][c] != "нет") EXPECT_EQ(english.rows[r][c], russian.rows[r][c]);
+            if (russian.rows[r][c] != "нет") {
+                EXPECT_EQ(english.rows[r][c], russian.rows[r][c]);
+            }
         }
         for (const std::string& cell : english.rows[r]) EXPECT_EQ(CyrillicIn(cell), "");
     }

@@ -31,7 +31,8 @@ namespace {
 // Every text a reader may meet in the window and the results window, each
 // with the object it was found on: titles, labels, buttons, items, tooltips,
 // placeholders, names for screen readers, tabs, table cells and headers, the
-// results' text, and the menus. The designation is the user's and is left out.
+// results' text, and the menus, on the widgets shown. The designation is the
+// user's and is left out.
 QStringList ShownTexts(QWidget& root) {
     QStringList texts;
     QList<QObject*> objects{&root};
@@ -47,7 +48,8 @@ QStringList ShownTexts(QWidget& root) {
             continue;
         }
         auto* widget = qobject_cast<QWidget*>(object);
-        if (widget == nullptr) continue;
+        // A page not shown is made afresh when it is; a menu is met when opened.
+        if (widget == nullptr || (!widget->isVisible() && !qobject_cast<QMenu*>(widget))) continue;
         if (widget->isWindow()) add(widget->windowTitle());
         add(widget->toolTip());
         add(widget->accessibleName());
