@@ -155,14 +155,21 @@ TEST_F(LanguageTest, TheInputLabelsFitTheirEnglishTexts) {
 }
 
 TEST_F(LanguageTest, TheSheetIsDrawnAgainInTheLanguageChosen) {
+    form.Redraw();
     const int before = form.DrawingArea()->DrawCount();
+    const QImage russian = form.DrawingArea()->Image();
+    ASSERT_FALSE(russian.isNull());
     Choose("EnglishLanguage");
+    EXPECT_NE(form.DrawingArea()->Image(), russian);
     EXPECT_EQ(form.DrawingArea()->TextLanguage(), Language::English);
     EXPECT_GT(form.DrawingArea()->DrawCount(), before);
     // Choosing the language shown again draws nothing.
     const int after = form.DrawingArea()->DrawCount();
     form.SetLanguage(Language::English);
     EXPECT_EQ(form.DrawingArea()->DrawCount(), after);
+    // Back in Russian, the sheet is pixel for pixel what it was.
+    Choose("RussianLanguage");
+    EXPECT_EQ(form.DrawingArea()->Image(), russian);
 }
 
 TEST(LanguageSettingsTest, TheMenusChoiceIsKeptAndTheCommandLinesIsNot) {
