@@ -35,11 +35,23 @@ void Replace(QTextCursor& cursor, const ReportRow& row) {
     cursor.insertText(QString::fromStdString(row.text), CharFormat(row));
 }
 
+// Puts `row`'s text in place of the paragraph under the cursor, which is a
+// row of the same kind: its formats stay, and so does the layout of the
+// paragraph before, which a new block format would redo as well.
+void ReplaceText(QTextCursor& cursor, const ReportRow& row) {
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(QString::fromStdString(row.text), CharFormat(row));
+}
+
 }  // namespace
 
 ReportText::ReportText(QTextEdit& view) : m_view(view) {
     // A read-only view needs no history of its changes, which would only grow.
     m_view.document()->setUndoRedoEnabled(false);
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    m_view.setFont(font);
 }
 
 bool ReportText::Show(const std::vector<ReportRow>& rows) {
@@ -73,7 +85,10 @@ bool ReportText::Show(const std::vector<ReportRow>& rows) {
         for (std::size_t i = 0; i < common; ++i) {
             if (m_rows[head + i] == rows[head + i]) continue;
             cursor.setPosition(document->findBlockByNumber(static_cast<int>(head + i)).position());
-            Replace(cursor, rows[head + i]);
+            if (m_rows[head + i].kind == rows[head + i].kind)
+                ReplaceText(cursor, rows[head + i]);
+            else
+                Replace(cursor, rows[head + i]);
         }
         if (oldMiddle > newMiddle) {
             // Paragraphs [first, last) go with the break before each, or

@@ -116,8 +116,8 @@ void ResultsPanel::Refresh() {
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     const DesignParameters design = m_source.ReadDesign();
     std::vector<ReportRow> rows = TandemReport(ComputeTandemResults(design, depth), m_separator);
-    for (ReportRow& row :
-         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator)) {
+    for (ReportRow& row : ReflectorReport(
+             m_reflector.Compute(design, m_plan->Inputs().LongitudinalSpeed), m_separator)) {
         rows.push_back(std::move(row));
     }
     for (ReportRow& row : LegendReport(design, m_separator)) rows.push_back(std::move(row));

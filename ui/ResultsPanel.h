@@ -13,6 +13,7 @@
 #include <string>
 
 #include "DesignSource.h"
+#include "ReflectorMemo.h"
 
 class QLineEdit;
 class QTabWidget;
@@ -67,6 +68,8 @@ class ResultsPanel final : public QWidget {
     QLineEdit* m_depth = nullptr;
     QTextEdit* m_text = nullptr;
     std::unique_ptr<ReportText> m_report;
+    // The reflector's rows change with few of the fields.
+    ReflectorMemo m_reflector;
     std::string m_separator = ".";
 };
 
