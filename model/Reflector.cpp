@@ -9,6 +9,7 @@
 #include "Directivity.h"
 #include "ProbeGeometry.h"
 #include "ProbeParameters.h"
+#include "UnimodalTop.h"
 
 namespace tandem {
 
@@ -45,77 +46,6 @@ constexpr double kWidestLobe = 0.5;       // lambda / D, a lobe of 30 degrees ei
 // about 1e-14: near a top A changes with the square of the distance.
 constexpr double kTopRelativeTolerance = 1.5e-8;
 constexpr double kTopAbsoluteTolerance = 1e-12;
-constexpr int kMostTopSteps = 100;
-
-// The highest A on [lo, hi], where A has one top or rises to an end.
-double TopOfUnimodal(const ReflectorPair& pair, double lo, double hi) {
-    const double golden = (3 - std::sqrt(5.0)) / 2;
-    const auto lower = [&pair](double theta) { return -PairAmplitude(pair, theta); };
-    // x: the best point; w: the second best; v: the one before w.
-    double x = lo + golden * (hi - lo);
-    double w = x;
-    double v = x;
-    double fx = lower(x);
-    double fw = fx;
-    double fv = fx;
-    double d = 0;
-    double e = 0;
-    for (int i = 0; i < kMostTopSteps; ++i) {
-        const double middle = (lo + hi) / 2;
-        const double tol = kTopRelativeTolerance * std::fabs(x) + kTopAbsoluteTolerance;
-        if (std::fabs(x - middle) <= 2 * tol - (hi - lo) / 2) break;
-        bool parabola = false;
-        if (std::fabs(e) > tol) {
-            const double r = (x - w) * (fx - fv);
-            double q = (x - v) * (fx - fw);
-            double p = (x - v) * q - (x - w) * r;
-            q = 2 * (q - r);
-            if (q > 0) p = -p;
-            q = std::fabs(q);
-            const double before = e;
-            e = d;
-            if (std::fabs(p) < std::fabs(q * before / 2) && p > q * (lo - x) && p < q * (hi - x)) {
-                d = p / q;
-                const double u = x + d;
-                if (u - lo < 2 * tol || hi - u < 2 * tol) d = std::copysign(tol, middle - x);
-                parabola = true;
-            }
-        }
-        if (!parabola) {
-            e = x >= middle ? lo - x : hi - x;
-            d = golden * e;
-        }
-        const double u = std::fabs(d) >= tol ? x + d : x + std::copysign(tol, d);
-        const double fu = lower(u);
-        if (fu <= fx) {
-            if (u >= x)
-                lo = x;
-            else
-                hi = x;
-            v = w;
-            fv = fw;
-            w = x;
-            fw = fx;
-            x = u;
-            fx = fu;
-        } else {
-            if (u < x)
-                lo = u;
-            else
-                hi = u;
-            if (fu <= fw || w == x) {
-                v = w;
-                fv = fw;
-                w = u;
-                fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u;
-                fv = fu;
-            }
-        }
-    }
-    return -fx;
-}
 
 std::optional<double> MainLobesTop(const ReflectorPair& pair, double floor) {
     if (!(floor > kSideLobePeak)) return std::nullopt;
@@ -131,8 +61,10 @@ std::optional<double> MainLobesTop(const ReflectorPair& pair, double floor) {
         std::max({rays->From, pair.Beta1 - half1, pair.Beta2 + 2 * pair.Tilt - half2});
     const double hi = std::min({rays->To, pair.Beta1 + half1, pair.Beta2 + 2 * pair.Tilt + half2});
     if (!(lo < hi)) return 0.0;
-    return std::max(
-        {TopOfUnimodal(pair, lo, hi), PairAmplitude(pair, lo), PairAmplitude(pair, hi)});
+    const auto amplitude = [&pair](double theta) { return PairAmplitude(pair, theta); };
+    const double top =
+        UnimodalTop(amplitude, lo, hi, kTopRelativeTolerance, kTopAbsoluteTolerance).Value;
+    return std::max({top, PairAmplitude(pair, lo), PairAmplitude(pair, hi)});
 }
 
 // How far the strongest pair of rays off a face of `tilt` (radians) comes

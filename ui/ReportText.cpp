@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <algorithm>
 
 namespace tandem {
@@ -49,9 +50,16 @@ void ReplaceText(QTextCursor& cursor, const ReportRow& row) {
 ReportText::ReportText(QTextEdit& view) : m_view(view) {
     // A read-only view needs no history of its changes, which would only grow.
     m_view.document()->setUndoRedoEnabled(false);
+    // Every changed paragraph is laid out again at each keystroke. Its
+    // Cyrillic, Latin and digits need no shaping, which is most of the cost of
+    // a layout; and text known to run left to right spares every paragraph's
+    // search for its direction.
     QFont font;
     font.setStyleStrategy(QFont::PreferNoShaping);
     m_view.setFont(font);
+    QTextOption option = m_view.document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    m_view.document()->setDefaultTextOption(option);
 }
 
 bool ReportText::Show(const std::vector<ReportRow>& rows) {
