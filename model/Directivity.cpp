@@ -94,26 +94,57 @@ AngleInterval Cell(const Factor& f1, const Factor& f2, const AngleInterval& rays
     return cell;
 }
 
-// The top of A within a cell, where its slope changes sign: the middle of
-// the last bracket, to a double's resolution. The cell's ends count as
-// rising and falling whatever the slope there, as A's one top lies between
-// them: an end that is a zero of a factor has a slope of either sign, and a
-// cell that A only rises or only falls through has its top at an end.
+// The bracket that kHalvings halvings of [kept, other] leave, each midpoint
+// moved to the side `keep` says of f there, as halving alone finds it, to the
+// last bit. f has one crossing between them, so Brent's method finds it
+// first, in a few evaluations; the halvings are then replayed, each decided
+// by the side of that crossing its midpoint lies on, and only the few
+// midpoints within Brent's last bracket are evaluated.
+template <class F, class Keep>
+Bracket Halvings(const F& f, double kept, double fKept, double other, double fOther,
+                 const Keep& keep) {
+    const Bracket root = BracketedRoot(f, kept, fKept, other, fOther, kAngleResolution, keep);
+    const double toward = other > kept ? 1 : -1;
+    const bool exact = root.Inside == root.Outside;
+    for (int i = 0; i < kHalvings; ++i) {
+        const double mid = kept + (other - kept) / 2;
+        const double beforeInside = (mid - root.Inside) * toward;
+        const double pastOutside = (mid - root.Outside) * toward;
+        bool keptThere = false;
+        if (beforeInside < 0 || (beforeInside == 0 && !exact))
+            keptThere = true;
+        else if (pastOutside > 0 || (pastOutside == 0 && !exact))
+            keptThere = false;
+        else
+            keptThere = keep(f(mid));
+        if (keptThere)
+            kept = mid;
+        else
+            other = mid;
+    }
+    return {kept, other};
+}
+
+// The top of A within a cell, by halving on the sign of its slope. The
+// cell's ends count as rising and falling whatever the slope there, as the
+// halvings never look at them: an end that is a zero of a factor has a slope
+// of either sign, and a cell that A only rises or only falls through has
+// its top at an end.
 double TopOfCell(const Factor& f1, const Factor& f2, AngleInterval cell) {
     const auto slope = [&](double theta) { return Slope(f1, f2, theta); };
     constexpr double kLeast = std::numeric_limits<double>::min();
     const double from = std::max(std::fabs(slope(cell.From)), kLeast);
     const double to = -std::max(std::fabs(slope(cell.To)), kLeast);
-    const Bracket top = BracketedRoot(slope, cell.From, from, cell.To, to, kAngleResolution, Rises);
+    const Bracket top = Halvings(slope, cell.From, from, cell.To, to, Rises);
     return top.Inside + (top.Outside - top.Inside) / 2;
 }
 
 // Where A falls through `floor` between `inside` (A >= floor) and `outside`
-// (A < floor), to a double's resolution; the last angle at or above it.
+// (A < floor), by halving.
 double Crossing(const Factor& f1, const Factor& f2, double inside, double outside, double floor) {
     const auto above = [&](double theta) { return Amplitude(f1, f2, theta) - floor; };
-    return BracketedRoot(above, inside, above(inside), outside, above(outside), kAngleResolution,
-                         [](double margin) { return margin >= 0; })
+    return Halvings(above, inside, above(inside), outside, above(outside),
+                    [](double margin) { return margin >= 0; })
         .Inside;
 }
 

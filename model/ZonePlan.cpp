@@ -6,7 +6,6 @@
 #include "ProbeGeometry.h"
 #include "ProbeParameters.h"
 #include "TandemResults.h"
-#include "UnimodalTop.h"
 
 namespace tandem {
 
@@ -18,13 +17,11 @@ constexpr double kLongest = 1e6;
 // Levels below this would leave the floor of A at 0, and with it the zeros
 // of A inside the admissible angles.
 constexpr double kLowestLevelDb = -200;
-// Samples, then Brent's method in the bracket around the best of them, find
-// the highest or lowest depth over the admissible angles: the stretch is a
-// few degrees and the depths are smooth in it, so an angle known to about
-// 1e-8 radians leaves the depth within far less than a nanometre.
+// Samples, then golden-section steps, that find the highest or lowest depth
+// over the admissible angles: the stretch is a few degrees, the depths are
+// smooth in it, and 45 steps narrow the last bracket below 1e-11 radians.
 constexpr int kSamples = 8;
-constexpr double kExtremeRelativeTolerance = 1.5e-8;
-constexpr double kExtremeAbsoluteTolerance = 1e-12;
+constexpr int kGoldenSteps = 45;
 // Uncovered stretches thinner than a micrometre are the rays' margin short of
 // 90 degrees, not depths a probe misses.
 constexpr double kNegligibleDepth = 1e-6;
@@ -34,27 +31,46 @@ bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= 
 PlanRefusal Refuse(RefusalReason reason, int32_t transducer = 0) { return {reason, transducer}; }
 
 // The highest (or lowest) of f over the interval: the best of a few samples,
-// then the top in the bracket around it, so an extreme inside the interval
-// is found as well as one at an end.
+// then golden-section steps in the bracket around it, so an extreme inside
+// the interval is found as well as one at an end.
 template <class F>
 double Extreme(const F& f, const AngleInterval& range, bool highest) {
-    const double sign = highest ? 1 : -1;
-    const auto up = [&f, sign](double theta) { return sign * f(theta); };
+    const auto better = [highest](double a, double b) { return highest ? a > b : a < b; };
     const double step = (range.To - range.From) / kSamples;
     int bestIndex = 0;
-    double best = up(range.From);
+    double best = f(range.From);
     for (int i = 1; i <= kSamples; ++i) {
-        const double value = up(range.From + step * i);
-        if (value > best) {
+        const double value = f(range.From + step * i);
+        if (better(value, best)) {
             best = value;
             bestIndex = i;
         }
     }
-    const double lo = range.From + step * std::max(0, bestIndex - 1);
-    const double hi = range.From + step * std::min(kSamples, bestIndex + 1);
-    const double top =
-        UnimodalTop(up, lo, hi, kExtremeRelativeTolerance, kExtremeAbsoluteTolerance).Value;
-    return sign * std::max(best, top);
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double lo = range.From + step * std::max(0, bestIndex - 1);
+    double hi = range.From + step * std::min(kSamples, bestIndex + 1);
+    double x1 = hi - ratio * (hi - lo);
+    double x2 = lo + ratio * (hi - lo);
+    double f1 = f(x1);
+    double f2 = f(x2);
+    for (int i = 0; i < kGoldenSteps; ++i) {
+        if (better(f1, f2)) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - ratio * (hi - lo);
+            f1 = f(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + ratio * (hi - lo);
+            f2 = f(x2);
+        }
+    }
+    for (const double value : {f1, f2})
+        if (better(value, best)) best = value;
+    return best;
 }
 
 // 2k t, the run of transducer 2's ray to its k-th bottom point and back up.
