@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+
+#include "BracketedRoot.h"
 
 namespace tandem {
 
@@ -14,6 +17,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kRayMargin = 1e-9;
 // Enough halvings to bring any bracket of angles below a double's resolution.
 constexpr int kHalvings = 64;
+// Below a double's resolution for any ray angle (0..pi/2).
+constexpr double kAngleResolution = 1e-16;
 
 // sin x / x, with its series where the quotient would lose its digits.
 double Sinc(double x) { return std::fabs(x) < 1e-4 ? 1 - x * x / 6 : std::sin(x) / x; }
@@ -48,8 +53,9 @@ double Amplitude(const Factor& f1, const Factor& f2, double theta) {
                      Sinc(f2.scale * std::sin(theta - f2.peak)));
 }
 
-// The sign of dA/dtheta, from the product rule on sinc(x1) sinc(x2).
-bool Rising(const Factor& f1, const Factor& f2, double theta) {
+// dA/dtheta, from the product rule on sinc(x1) sinc(x2): A rises where it
+// is positive.
+double Slope(const Factor& f1, const Factor& f2, double theta) {
     const double d1 = theta - f1.peak;
     const double d2 = theta - f2.peak;
     const double x1 = f1.scale * std::sin(d1);
@@ -58,8 +64,10 @@ bool Rising(const Factor& f1, const Factor& f2, double theta) {
     const double s2 = Sinc(x2);
     const double slope =
         SincSlope(x1) * f1.scale * std::cos(d1) * s2 + s1 * SincSlope(x2) * f2.scale * std::cos(d2);
-    return (s1 * s2 >= 0) == (slope > 0);
+    return s1 * s2 >= 0 ? slope : -slope;
 }
+
+bool Rises(double slope) { return slope > 0; }
 
 // The nearest zero of one factor beyond `theta` on the side `direction`
 // (+1 or -1); nothing when the lobe reaches 90 degrees off the axis first.
@@ -86,29 +94,58 @@ AngleInterval Cell(const Factor& f1, const Factor& f2, const AngleInterval& rays
     return cell;
 }
 
-// The top of A within a cell, by halving on the sign of its slope.
-double TopOfCell(const Factor& f1, const Factor& f2, AngleInterval cell) {
+// The bracket that kHalvings halvings of [kept, other] leave, each midpoint
+// moved to the side `keep` says of f there, as halving alone finds it, to the
+// last bit. f has one crossing between them, so Brent's method finds it
+// first, in a few evaluations; the halvings are then replayed, each decided
+// by the side of that crossing its midpoint lies on, and only the few
+// midpoints within Brent's last bracket are evaluated.
+template <class F, class Keep>
+Bracket Halvings(const F& f, double kept, double fKept, double other, double fOther,
+                 const Keep& keep) {
+    const Bracket root = BracketedRoot(f, kept, fKept, other, fOther, kAngleResolution, keep);
+    const double toward = other > kept ? 1 : -1;
+    const bool exact = root.Inside == root.Outside;
     for (int i = 0; i < kHalvings; ++i) {
-        const double mid = cell.From + (cell.To - cell.From) / 2;
-        if (Rising(f1, f2, mid))
-            cell.From = mid;
+        const double mid = kept + (other - kept) / 2;
+        const double beforeInside = (mid - root.Inside) * toward;
+        const double pastOutside = (mid - root.Outside) * toward;
+        bool keptThere = false;
+        if (beforeInside < 0 || (beforeInside == 0 && !exact))
+            keptThere = true;
+        else if (pastOutside > 0 || (pastOutside == 0 && !exact))
+            keptThere = false;
         else
-            cell.To = mid;
+            keptThere = keep(f(mid));
+        if (keptThere)
+            kept = mid;
+        else
+            other = mid;
     }
-    return cell.From + (cell.To - cell.From) / 2;
+    return {kept, other};
+}
+
+// The top of A within a cell, by halving on the sign of its slope. The
+// cell's ends count as rising and falling whatever the slope there, as the
+// halvings never look at them: an end that is a zero of a factor has a slope
+// of either sign, and a cell that A only rises or only falls through has
+// its top at an end.
+double TopOfCell(const Factor& f1, const Factor& f2, AngleInterval cell) {
+    const auto slope = [&](double theta) { return Slope(f1, f2, theta); };
+    constexpr double kLeast = std::numeric_limits<double>::min();
+    const double from = std::max(std::fabs(slope(cell.From)), kLeast);
+    const double to = -std::max(std::fabs(slope(cell.To)), kLeast);
+    const Bracket top = Halvings(slope, cell.From, from, cell.To, to, Rises);
+    return top.Inside + (top.Outside - top.Inside) / 2;
 }
 
 // Where A falls through `floor` between `inside` (A >= floor) and `outside`
 // (A < floor), by halving.
 double Crossing(const Factor& f1, const Factor& f2, double inside, double outside, double floor) {
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = inside + (outside - inside) / 2;
-        if (Amplitude(f1, f2, mid) >= floor)
-            inside = mid;
-        else
-            outside = mid;
-    }
-    return inside;
+    const auto above = [&](double theta) { return Amplitude(f1, f2, theta) - floor; };
+    return Halvings(above, inside, above(inside), outside, above(outside),
+                    [](double margin) { return margin >= 0; })
+        .Inside;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <numbers>
 #include <variant>
 
+#include "BracketedRoot.h"
 #include "Directivity.h"
 #include "ProbeGeometry.h"
 #include "ProbeParameters.h"
+#include "UnimodalTop.h"
 
 namespace tandem {
 
@@ -17,9 +19,9 @@ constexpr double kPi = std::numbers::pi;
 // Beyond this tilt either way no ray and its return both enter the plate.
 constexpr double kSteepestTilt = kPi / 4;
 // The accepted tilts are walked out from the tilt seen best in steps of a
-// quarter of the narrower lobe, at most this many a side, then the last step
-// is halved until the end is known to a tenth of a nanoradian, far below
-// anything a probe can tell apart.
+// quarter of the narrower lobe, at most this many a side, then the end is
+// found in the last step to a tenth of a nanoradian, far below anything a
+// probe can tell apart.
 constexpr int kMostTiltSteps = 1024;
 constexpr double kTiltResolution = 1e-10;
 
@@ -35,10 +37,15 @@ bool SpeedsMakeThirdCritical(double shearSpeed, double longitudinalSpeed) {
 // level above that is reached, if at all, only where both factors are in
 // their main lobes. There the logarithm of each factor is concave in the ray
 // angle for lobes narrower than this, so their product has one top, found
-// by golden-section steps. Nothing when the shortcut does not hold.
+// by Brent's method: parabolas through the last three points where they
+// close in, golden sections where they do not. Nothing when the shortcut
+// does not hold.
 constexpr double kSideLobePeak = 0.2173;  // |sinc| at x = 4.4934
 constexpr double kWidestLobe = 0.5;       // lambda / D, a lobe of 30 degrees either way
-constexpr int kGoldenSteps = 40;          // narrows the lobe to a few nanoradians
+// The top's angle to about 1e-8 radians, which leaves its height within
+// about 1e-14: near a top A changes with the square of the distance.
+constexpr double kTopRelativeTolerance = 1.5e-8;
+constexpr double kTopAbsoluteTolerance = 1e-12;
 
 std::optional<double> MainLobesTop(const ReflectorPair& pair, double floor) {
     if (!(floor > kSideLobePeak)) return std::nullopt;
@@ -50,66 +57,72 @@ std::optional<double> MainLobesTop(const ReflectorPair& pair, double floor) {
     const double half1 = std::asin(reach1);
     const double half2 = std::asin(reach2);
     // theta2 = theta1 - 2 tilt lies in its lobe around beta2.
-    double lo = std::max({rays->From, pair.Beta1 - half1, pair.Beta2 + 2 * pair.Tilt - half2});
-    double hi = std::min({rays->To, pair.Beta1 + half1, pair.Beta2 + 2 * pair.Tilt + half2});
+    const double lo =
+        std::max({rays->From, pair.Beta1 - half1, pair.Beta2 + 2 * pair.Tilt - half2});
+    const double hi = std::min({rays->To, pair.Beta1 + half1, pair.Beta2 + 2 * pair.Tilt + half2});
     if (!(lo < hi)) return 0.0;
-    const double golden = (std::sqrt(5.0) - 1) / 2;
-    double a = hi - golden * (hi - lo);
-    double b = lo + golden * (hi - lo);
-    double fa = PairAmplitude(pair, a);
-    double fb = PairAmplitude(pair, b);
-    for (int i = 0; i < kGoldenSteps; ++i) {
-        if (fa < fb) {
-            lo = a;
-            a = b;
-            fa = fb;
-            b = lo + golden * (hi - lo);
-            fb = PairAmplitude(pair, b);
-        } else {
-            hi = b;
-            b = a;
-            fb = fa;
-            a = hi - golden * (hi - lo);
-            fa = PairAmplitude(pair, a);
-        }
-    }
-    return std::max({fa, fb, PairAmplitude(pair, lo), PairAmplitude(pair, hi)});
+    const auto amplitude = [&pair](double theta) { return PairAmplitude(pair, theta); };
+    const double top =
+        UnimodalTop(amplitude, lo, hi, kTopRelativeTolerance, kTopAbsoluteTolerance).Value;
+    return std::max({top, PairAmplitude(pair, lo), PairAmplitude(pair, hi)});
 }
 
-// Whether the pair sees a face of `tilt` (radians) at the level: its
-// strongest pair of rays comes back at or above it, which is when the
-// admissible angles are not empty, without working out their ends.
-bool Seen(ReflectorPair pair, double tilt, double floor) {
+// How far the strongest pair of rays off a face of `tilt` (radians) comes
+// back above the level, negative below it: the pair sees the face when this
+// is not negative, which is when the admissible angles are not empty. It is
+// continuous in the tilt wherever the main lobes' top is taken, so the ends
+// of the accepted tilts are its roots.
+double TopAboveLevel(ReflectorPair pair, double tilt, double floor) {
     pair.Tilt = tilt;
-    if (const auto top = MainLobesTop(pair, floor)) return *top >= floor;
+    if (const auto top = MainLobesTop(pair, floor)) return *top - floor;
     const auto strongest = StrongestAngle(pair);
-    return strongest && PairAmplitude(pair, *strongest) >= floor;
+    // No rays at all: below any level, 0 among them.
+    if (!strongest) return -1 - floor;
+    return PairAmplitude(pair, *strongest) - floor;
 }
 
-// The last tilt still seen on the side `direction` (+1 or -1) of `seen`,
-// which is: steps while the tilts are seen, then halvings of the step that
-// left them. Seen tilts end at the steepest tilt at the latest.
-double AcceptedEnd(const ReflectorPair& pair, double seen, int direction, double step,
+struct TiltMargin {
+    double tilt;
+    double margin;  // TopAboveLevel there
+};
+
+bool IsSeen(const TiltMargin& t) { return t.margin >= 0; }
+
+// The last tilt seen between `seen` and `unseen`, to kTiltResolution: the
+// root of the margin, whose bracket always keeps a seen and an unseen end,
+// so the answer is seen, as halvings alone would give it.
+double LastSeen(const ReflectorPair& pair, TiltMargin seen, TiltMargin unseen, double floor) {
+    return BracketedRoot([&](double tilt) { return TopAboveLevel(pair, tilt, floor); }, seen.tilt,
+                         seen.margin, unseen.tilt, unseen.margin, kTiltResolution,
+                         [](double margin) { return margin >= 0; })
+        .Inside;
+}
+
+// The last tilt still seen on the side `direction` (+1 or -1) of `seen`: steps
+// while the tilts are seen, then the root of the margin in the step that left
+// them. Seen tilts end at the steepest tilt at the latest.
+double AcceptedEnd(const ReflectorPair& pair, TiltMargin seen, int direction, double step,
                    double floor) {
-    double inside = seen;
-    double outside = direction * kSteepestTilt;
+    TiltMargin inside = seen;
+    std::optional<TiltMargin> outside;
     for (int i = 0; i < kMostTiltSteps; ++i) {
-        const double next = inside + direction * step;
+        const double next = inside.tilt + direction * step;
         if (direction * next >= kSteepestTilt) break;
-        if (!Seen(pair, next, floor)) {
-            outside = next;
+        const TiltMargin there{next, TopAboveLevel(pair, next, floor)};
+        if (!IsSeen(there)) {
+            outside = there;
             break;
         }
-        inside = next;
+        inside = there;
     }
-    while (std::fabs(outside - inside) > kTiltResolution) {
-        const double mid = inside + (outside - inside) / 2;
-        if (Seen(pair, mid, floor))
-            inside = mid;
-        else
-            outside = mid;
+    if (!outside) {
+        const double steepest = direction * kSteepestTilt;
+        outside = TiltMargin{steepest, TopAboveLevel(pair, steepest, floor)};
+        // A face this steep returns no ray into the plate; should one still
+        // count as seen, the steepest tilt is the end.
+        if (IsSeen(*outside)) return steepest;
     }
-    return inside;
+    return LastSeen(pair, inside, *outside, floor);
 }
 
 // The prism angle that refracts into `betaDeg`; nothing for a beta outside
@@ -214,12 +227,13 @@ ReflectorResults ComputeReflector(const DesignParameters& design, double longitu
     const double tilt = (beta1 - beta2) / 2;
     r.TiltDeg = Deg(tilt);
     const double floor = std::pow(10.0, levelDb / 20);
-    if (Seen(vertical, tilt, floor)) {
+    const TiltMargin seenBest{tilt, TopAboveLevel(vertical, tilt, floor)};
+    if (IsSeen(seenBest)) {
         const double widest = std::max(std::fabs(vertical.Size1), std::fabs(vertical.Size2));
         const double step =
             std::max(vertical.Wavelength / (8 * widest), 2 * kSteepestTilt / kMostTiltSteps);
-        r.AcceptedFromDeg = Deg(AcceptedEnd(vertical, tilt, -1, step, floor));
-        r.AcceptedToDeg = Deg(AcceptedEnd(vertical, tilt, 1, step, floor));
+        r.AcceptedFromDeg = Deg(AcceptedEnd(vertical, seenBest, -1, step, floor));
+        r.AcceptedToDeg = Deg(AcceptedEnd(vertical, seenBest, 1, step, floor));
     }
 
     r.IncidenceDeg = 90 - Deg(beta1 + beta2) / 2;

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <algorithm>
 
 namespace tandem {
@@ -35,11 +36,26 @@ void Replace(QTextCursor& cursor, const ReportRow& row) {
     cursor.insertText(QString::fromStdString(row.text), CharFormat(row));
 }
 
+// Puts `row`'s text in place of the paragraph under the cursor, which is a
+// row of the same kind: its formats stay, and so does the layout of the
+// paragraph before, which a new block format would redo as well.
+void ReplaceText(QTextCursor& cursor, const ReportRow& row) {
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(QString::fromStdString(row.text), CharFormat(row));
+}
+
 }  // namespace
 
 ReportText::ReportText(QTextEdit& view) : m_view(view) {
     // A read-only view needs no history of its changes, which would only grow.
     m_view.document()->setUndoRedoEnabled(false);
+    // Every changed paragraph is laid out again at each keystroke: text known
+    // to run left to right spares every paragraph's search for its direction.
+    // (Its letters keep their shaping: English rows would lose their kerning.)
+    QTextOption option = m_view.document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    m_view.document()->setDefaultTextOption(option);
 }
 
 bool ReportText::Show(const std::vector<ReportRow>& rows) {
@@ -73,7 +89,10 @@ bool ReportText::Show(const std::vector<ReportRow>& rows) {
         for (std::size_t i = 0; i < common; ++i) {
             if (m_rows[head + i] == rows[head + i]) continue;
             cursor.setPosition(document->findBlockByNumber(static_cast<int>(head + i)).position());
-            Replace(cursor, rows[head + i]);
+            if (m_rows[head + i].kind == rows[head + i].kind)
+                ReplaceText(cursor, rows[head + i]);
+            else
+                Replace(cursor, rows[head + i]);
         }
         if (oldMiddle > newMiddle) {
             // Paragraphs [first, last) go with the break before each, or

@@ -141,7 +141,8 @@ void ResultsPanel::Refresh() {
     std::vector<ReportRow> rows =
         TandemReport(ComputeTandemResults(design, depth), m_separator, m_language);
     for (ReportRow& row :
-         ReflectorReport(design, m_plan->Inputs().LongitudinalSpeed, m_separator, m_language)) {
+         ReflectorReport(m_reflector.Compute(design, m_plan->Inputs().LongitudinalSpeed),
+                         m_separator, m_language)) {
         rows.push_back(std::move(row));
     }
     for (ReportRow& row : LegendReport(design, m_separator, m_language))

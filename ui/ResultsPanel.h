@@ -15,6 +15,7 @@
 
 #include "DesignSource.h"
 #include "Language.h"
+#include "ReflectorMemo.h"
 
 class QLineEdit;
 class QTabWidget;
@@ -72,6 +73,8 @@ class ResultsPanel final : public QWidget {
     QLineEdit* m_depth = nullptr;
     QTextEdit* m_text = nullptr;
     std::unique_ptr<ReportText> m_report;
+    // The reflector's rows change with few of the fields.
+    ReflectorMemo m_reflector;
     std::string m_separator = ".";
     Language m_language = Language::Russian;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Reflector.h"
@@ -194,6 +195,65 @@ INSTANTIATE_TEST_SUITE_P(Reflector, ReflectorOfAPair,
                                       {-28.385, 1e-3},
                                       {W::BounceBelowThirdCritical, W::VerticalFlawNotSeen,
                                        W::TiltedFaceSeen}}),
+                         RowNameFromWhat());
+
+// Whether the pair sees a face of `tiltDeg` at `levelDb`: its admissible
+// angles are not empty, as the zone plan finds them for a face so tilted.
+bool SeenAt(const DesignParameters& design, double tiltDeg, double levelDb) {
+    PlanInputs inputs;
+    inputs.TiltDeg = tiltDeg;
+    inputs.LevelDb = levelDb;
+    const auto pair = PlanPairOf(design, inputs);
+    const auto* p = std::get_if<PlanPair>(&pair);
+    return p && p->Admissible.has_value();
+}
+
+struct EndsCase {
+    const char* what;
+    int32_t thickness;
+    int32_t angle1;
+    int32_t angle2;
+    double levelDb;
+};
+
+void PrintTo(const EndsCase& c, std::ostream* os) { *os << c.what; }
+
+class AcceptedTiltEnds : public testing::TestWithParam<EndsCase> {};
+
+// The ends are the last tilts seen: a scan a ten-thousandth of a degree
+// fine finds every tilt near them on the right side, and a ten-millionth of
+// a degree past either end is no longer seen. Levels above and below sinc's
+// first side lobe take different ways to the pair's strongest rays.
+TEST_P(AcceptedTiltEnds, AreWhereAFineScanLeavesTheSeenTilts) {
+    const EndsCase& c = GetParam();
+    DesignParameters design;
+    design.DHeight = c.thickness;
+    design.Angle1 = c.angle1;
+    design.Angle2 = c.angle2;
+    const ReflectorResults r = ComputeReflector(design, kSteelLongitudinal, c.levelDb);
+    ASSERT_TRUE(r.AcceptedFromDeg && r.AcceptedToDeg);
+    const double from = *r.AcceptedFromDeg;
+    const double to = *r.AcceptedToDeg;
+    EXPECT_TRUE(SeenAt(design, from, c.levelDb));
+    EXPECT_TRUE(SeenAt(design, to, c.levelDb));
+    EXPECT_FALSE(SeenAt(design, from - 1e-7, c.levelDb));
+    EXPECT_FALSE(SeenAt(design, to + 1e-7, c.levelDb));
+    constexpr int kSteps = 100;
+    constexpr double kFine = 1e-4;
+    for (int i = 1; i <= kSteps; ++i) {
+        EXPECT_TRUE(SeenAt(design, from + i * kFine, c.levelDb)) << "from + " << i * kFine;
+        EXPECT_FALSE(SeenAt(design, from - i * kFine, c.levelDb)) << "from - " << i * kFine;
+        EXPECT_TRUE(SeenAt(design, to - i * kFine, c.levelDb)) << "to - " << i * kFine;
+        EXPECT_FALSE(SeenAt(design, to + i * kFine, c.levelDb)) << "to + " << i * kFine;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reflector, AcceptedTiltEnds,
+                         testing::Values(EndsCase{"100 mm 46 and 36 at -6 dB", 100, 46, 36, -6},
+                                         EndsCase{"12 mm 38 and 44 at -1 dB", 12, 38, 44, -1},
+                                         EndsCase{"40 mm 30 and 50 at -3 dB", 40, 30, 50, -3},
+                                         EndsCase{"60 mm 46 and 20 at -20 dB", 60, 46, 20, -20},
+                                         EndsCase{"40 mm 30 and 50 at -14 dB", 40, 30, 50, -14}),
                          RowNameFromWhat());
 
 // Each further pass of transducer 2's ray adds two free-surface reflections.

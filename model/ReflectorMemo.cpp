@@ -1,0 +1,73 @@
+#include "ReflectorMemo.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace tandem {
+
+namespace {
+
+// The fields that only place and label the sheet: the pair's spacing, the
+// grid, the housing's outline and the designation. The reflector reads none
+// of them; every other field, and any added later, counts.
+bool SheetOnly(NumericField field) {
+    switch (field) {
+        case NumericField::L:
+        case NumericField::HousingWidth:
+        case NumericField::HousingHeight:
+        case NumericField::Net:
+        case NumericField::Scale:
+            return true;
+        case NumericField::CT:
+        case NumericField::DHeight:
+        case NumericField::Q:
+        case NumericField::UnitSpeed:
+        case NumericField::F:
+        case NumericField::Angle1:
+        case NumericField::PEPSize1:
+        case NumericField::PEPHeit1:
+        case NumericField::Angle2:
+        case NumericField::PEPSize2:
+        case NumericField::PEPHeit2:
+        case NumericField::HousingShift:
+            return false;
+    }
+    return false;
+}
+
+// Bit for bit, so that a speed that is not a number is still the same
+// input, and 0 and -0 are not.
+bool SameNumber(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+}  // namespace
+
+bool ReflectorMemo::Inputs::operator==(const Inputs& other) const {
+    return fields == other.fields && cladding == other.cladding &&
+           SameNumber(longitudinalSpeed, other.longitudinalSpeed) &&
+           SameNumber(levelDb, other.levelDb);
+}
+
+ReflectorMemo::Inputs ReflectorMemo::InputsOf(const DesignParameters& design,
+                                              double longitudinalSpeed, double levelDb) {
+    Inputs inputs{{}, design.Naplavka, longitudinalSpeed, levelDb};
+    for (std::size_t i = 0; i < kNumericFieldCount; ++i) {
+        const NumericFieldInfo& info = NumericFields()[i];
+        if (!SheetOnly(info.field)) inputs.fields[i] = design.*(info.member);
+    }
+    return inputs;
+}
+
+const ReflectorResults& ReflectorMemo::Compute(const DesignParameters& design,
+                                               double longitudinalSpeed, double levelDb) {
+    Inputs inputs = InputsOf(design, longitudinalSpeed, levelDb);
+    if (!m_inputs || !(*m_inputs == inputs)) {
+        m_results = ComputeReflector(design, longitudinalSpeed, levelDb);
+        m_inputs = inputs;
+    }
+    return m_results;
+}
+
+}  // namespace tandem
