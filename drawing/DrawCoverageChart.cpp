@@ -51,14 +51,14 @@ constexpr ChartTexts kEnglish{
     "Hatched: not covered",
     "Transducer",
     "no ray enters the plate",
-    "refracted angle past the second critical",
+    "wedge angle past the second critical angle",
     "acoustics cannot be computed",
     "Sound velocities must be above zero",
     "At this reflector tilt no ray enters the plate",
     "Plan inputs out of range",
-    "Dead zone at the top",
-    "not less than the thickness: the bands are empty",
-    "No band falls inside the plate",
+    "Top dead zone",
+    "is not less than the thickness: the bands are empty",
+    "No band lies in the plate",
 };
 
 const ChartTexts& TextsIn(Language language) {

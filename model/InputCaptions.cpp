@@ -36,7 +36,7 @@ constexpr std::array<InputCaption, kInputCount> kCaptions{{
     {"PEPName", kImage, "Обозначение", ""},
 }};
 
-constexpr std::string_view kProductEn = "Product";
+constexpr std::string_view kProductEn = "Test piece";
 constexpr std::string_view kProbeEn = "Probe";
 constexpr std::string_view kSecondEn = "Transducer 2";
 constexpr std::string_view kFirstEn = "Transducer 1";
@@ -53,10 +53,10 @@ constexpr std::array<InputCaption, kInputCount> kEnglishCaptions{{
     {"L", kProbeEn, "Probe spacing", "mm"},
     {"Angle2", kSecondEn, "Wedge angle", "deg"},
     {"PEPSize2", kSecondEn, "Element size", "mm"},
-    {"PEPHeit2", kSecondEn, "Wedge length along axis", "mm"},
+    {"PEPHeit2", kSecondEn, "Wedge length along the axis", "mm"},
     {"Angle1", kFirstEn, "Wedge angle", "deg"},
     {"PEPSize1", kFirstEn, "Element size", "mm"},
-    {"PEPHeit1", kFirstEn, "Wedge length along axis", "mm"},
+    {"PEPHeit1", kFirstEn, "Wedge length along the axis", "mm"},
     {"HousingWidth", kHousingEn, "Width", "mm"},
     {"HousingHeight", kHousingEn, "Height", "mm"},
     {"HousingShift", kHousingEn, "Shift", "mm"},

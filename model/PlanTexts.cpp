@@ -21,7 +21,7 @@ Texts PlanKindTexts(PlanKind kind) {
 Texts ZoneFlagTexts(ZoneFlag flag) {
     switch (flag) {
         case ZoneFlag::SpacingBelowMinimum:
-            return {"шаг меньше наименьшего", "spacing below the least"};
+            return {"шаг меньше наименьшего", "spacing below the minimum"};
         case ZoneFlag::SpacingBeyondField:
             return {"шаг больше 89 мм, предела поля L",
                     "spacing above 89 mm, the limit of field L"};

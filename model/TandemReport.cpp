@@ -61,7 +61,7 @@ std::string TandemWarningText(const TandemResults& r, TandemWarning warning, con
     switch (warning) {
         case TandemWarning::SpacingBelowMinimum:
             return rows.In({"Расстояние между ПЭП L меньше наименьшего (",
-                            "Probe spacing L is below the least ("}) +
+                            "Probe spacing L is below the minimum ("}) +
                    rows.Number(r.MinSpacing.value_or(0)) +
                    rows.In({" мм): отпечатки ПЭП перекрываются", " mm): the footprints overlap"});
         case TandemWarning::NotATandemPair:
@@ -97,7 +97,7 @@ std::string PathWarningText(const TandemResults& r, PathWarning warning, const R
             return rows.In(
                 {"лучи пересекаются в мёртвой зоне у поверхности: плоскость дефекта "
                  "там под корпусом ПЭП 1",
-                 "the beams cross in the dead zone near the surface: the flaw plane "
+                 "the beams cross in the top dead zone: the flaw plane "
                  "there is under the housing of transducer 1"});
         case PathWarning::NearField1:
             return rows.In(
@@ -113,14 +113,14 @@ std::string PathWarningText(const TandemResults& r, PathWarning warning, const R
                  "do not hold there"});
         case PathWarning::TargetSpacingBelowMinimum:
             return forDepth + rows.In({"меньше наименьшего: отпечатки ПЭП перекрываются",
-                                       "is below the least: the footprints overlap"});
+                                       "is below the minimum: the footprints overlap"});
         case PathWarning::TargetSpacingNegative:
             return forDepth + rows.In({"отрицательно: так ПЭП не поставить",
                                        "is negative: the probes cannot stand so"});
         case PathWarning::TargetSpacingBeyondField:
             return forDepth + rows.In({"больше ", "exceeds "}) +
                    rows.Number(FieldInfo(NumericField::L).limits.maxValue) +
-                   rows.In({" мм, наибольшего в поле L", " mm, the most field L takes"});
+                   rows.In({" мм, наибольшего в поле L", " mm, the largest value field L accepts"});
         case PathWarning::DeepestCrossingBelowPlate:
             return rows.In({"самое глубокое пересечение ниже дна изделия",
                             "the deepest crossing lies below the bottom of the plate"});
@@ -188,11 +188,11 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
                      "Second critical angle: none (the wedge is not slower than the plate)"}));
     }
     rows.Value({"Наименьшее расстояние между ПЭП (отпечатки не перекрываются)",
-                "Least probe spacing (the footprints do not overlap)"},
+                "Minimum probe spacing (the footprints do not overlap)"},
                r.MinSpacing, kMm);
     const std::string deadZone =
         rows.In({"Мёртвая зона у поверхности (плоскость дефекта под корпусом ПЭП 1):",
-                 "Dead zone near the surface (flaw plane under the housing of transducer 1):"});
+                 "Top dead zone (flaw plane under the housing of transducer 1):"});
     rows.Text(r.TopDeadZone ? deadZone + " 0 … " + rows.Number(*r.TopDeadZone) + " " + rows.In(kMm)
                             : deadZone + " " + rows.None());
     rows.Value({"Границы зон, озвучиваемых обоими лучами, по уровню",
@@ -217,7 +217,8 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
         rows.Value({"Путь луча до дна", "Beam path to the bottom"}, p.LegPath, kMm);
         rows.Value({"Ближняя зона апертуры", "Near field of the aperture"}, p.ApertureNearField,
                    kMm);
-        rows.Value({"Путь в призме, приведённый к изделию", "Path in the wedge, as in the plate"},
+        rows.Value({"Путь в призме, приведённый к изделию",
+                    "Wedge path, as an equivalent path in the plate"},
                    p.WedgeProductPath, kMm);
         rows.Value({"Ближняя зона в изделии", "Near field in the plate"}, p.NearField,
                    p.NearField && *p.NearField < 0
@@ -241,7 +242,7 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
                            rows.Number(r.TargetDepth) + rows.In({" мм:", " mm:"}),
                        path.SpacingForDepth, kMm);
         rows.Value({"Самое глубокое пересечение (при наименьшем расстоянии)",
-                    "Deepest crossing (at the least spacing)"},
+                    "Deepest crossing (at the minimum spacing)"},
                    path.DeepestCrossing, kMm);
         const std::string covered =
             rows.In({"Зона, озвучиваемая обоими лучами: ", "Zone covered by both beams: "});
@@ -337,7 +338,7 @@ std::vector<ReportRow> ReflectorReport(const ReflectorResults& r, std::string_vi
     }
     if (r.TiltDeg) {
         rows.Value({"Уровень от вертикального отражателя (лучшая пара лучей)",
-                    "Level off a vertical reflector (best pair of rays)"},
+                    "Echo level from a vertical reflector (best pair of rays)"},
                    r.VerticalFlawDb, kDb);
     }
     rows.Value({"Скорость продольной волны в изделии", "Longitudinal wave velocity in the plate"},

@@ -139,20 +139,19 @@ std::vector<ReportLine> PlanLines(const ReportInputs& in, const ZonePlan& plan) 
     lines.Value(lines.In({"Полуширина валика", "Weld cap half width"}), lines.Mm(p.CapHalfWidth));
     lines.Value(lines.In({"Проход над швом", "Pass over the weld"}),
                 p.Flush ? lines.In({"да", "yes"}) : lines.In({"нет", "no"}));
-    lines.Value(lines.In({"Промежуток", "Barrier"}), lines.Mm(p.Barrier));
+    lines.Value(lines.In({"Промежуток", "Gap"}), lines.Mm(p.Barrier));
     lines.Value(lines.In({"Наклон отражателя", "Reflector tilt"}),
                 lines.Number(p.TiltDeg) + " " + lines.In({"град", "deg"}));
     if (plan.Refusal) {
         lines.Warning(RefusalText(*plan.Refusal, in.language));
         return lines.Take();
     }
-    lines.Value(lines.In({"Мёртвая зона сверху", "Dead zone at the top"}),
-                lines.Mm(plan.TopDeadZone));
-    lines.Value(lines.In({"Наименьший шаг", "Least spacing"}), lines.Mm(plan.MinSpacing));
+    lines.Value(lines.In({"Мёртвая зона сверху", "Top dead zone"}), lines.Mm(plan.TopDeadZone));
+    lines.Value(lines.In({"Наименьший шаг", "Minimum spacing"}), lines.Mm(plan.MinSpacing));
     if (std::none_of(plan.Zones.begin(), plan.Zones.end(),
                      [](const PlanZone& zone) { return zone.Band.has_value(); })) {
         lines.Warning(
-            lines.In({"Ни одна полоса не попадает в изделие", "No band falls inside the plate"}));
+            lines.In({"Ни одна полоса не попадает в изделие", "No band lies in the plate"}));
     }
     if (plan.Uncovered.empty()) {
         lines.Value(lines.In({"Не покрыто", "Not covered"}), lines.In({"нет", "none"}));

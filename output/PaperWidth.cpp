@@ -37,9 +37,10 @@ SheetOnPaper PaperSizeOf(int width, int height, std::optional<int32_t> scale) {
     if (width <= 0 || height <= 0)
         return {std::nullopt, "A drawing of " + pixels + " shows nothing"};
     if (scale && *scale < 1) {
-        return {std::nullopt, "Scale " + std::to_string(*scale) +
-                                  ": a drawing true to scale needs a sheet width (Ширина) of at "
-                                  "least 1 mm"};
+        return {std::nullopt,
+                "Scale " + std::to_string(*scale) +
+                    ": a drawing true to scale needs a sheet width (Ширина / Width) of at "
+                    "least 1 mm"};
     }
     const double widthMm = scale ? *scale : NominalPaperWidthMm(width);
     if (const auto page = PageOfSheet(widthMm, width, height)) return {page, {}};

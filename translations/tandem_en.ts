@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Записать целые углы призм в поля ПЭП 1 и ПЭП 2</source>
-        <translation>Put the whole wedge angles into the fields of transducers 1 and 2</translation>
+        <translation>Put the wedge angles, in whole degrees, into the fields of transducers 1 and 2</translation>
     </message>
     <message>
         <source>Введите скос кромки и угол падения числами</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Наклон кромки %1°; углы ввода β1 %2°, β2 %3°&lt;br&gt;Углы призм точно: ПЭП 1 %4°, ПЭП 2 %5°&lt;br&gt;&lt;b&gt;Углы призм целые: ПЭП 1 %6°, ПЭП 2 %7°&lt;/b&gt;&lt;br&gt;С целыми углами: β1 %8°, β2 %9°, видимый наклон %10°</source>
-        <translation>Face tilt %1°; refracted angles β1 %2°, β2 %3°&lt;br&gt;Exact wedge angles: transducer 1 %4°, transducer 2 %5°&lt;br&gt;&lt;b&gt;Whole wedge angles: transducer 1 %6°, transducer 2 %7°&lt;/b&gt;&lt;br&gt;With whole angles: β1 %8°, β2 %9°, tilt seen %10°</translation>
+        <translation>Face tilt %1°; refracted angles β1 %2°, β2 %3°&lt;br&gt;Exact wedge angles: transducer 1 %4°, transducer 2 %5°&lt;br&gt;&lt;b&gt;Wedge angles in whole degrees: transducer 1 %6°, transducer 2 %7°&lt;/b&gt;&lt;br&gt;With whole-degree angles: β1 %8°, β2 %9°, tilt seen %10°</translation>
     </message>
     <message>
         <source>Углы для разделки</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Расстояние между</source>
-        <translation>Spacing between</translation>
+        <translation>Probe spacing</translation>
     </message>
     <message>
         <source>ПЭП (мм)</source>
-        <translation>transducers (mm)</translation>
+        <translation>L (mm)</translation>
     </message>
     <message>
         <source>Частота (КГц)</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>по оси (мм)</source>
-        <translation>on the axis (mm)</translation>
+        <translation>along the axis (mm)</translation>
     </message>
     <message>
         <source>Длина влоновода</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Серый</source>
-        <translation>Gray</translation>
+        <translation>Grey</translation>
     </message>
     <message>
         <source>Серебристый</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Шаги L через точку с запятой или пробел</source>
-        <translation>Spacings L, apart by semicolons or blanks</translation>
+        <translation>Spacings L, separated by semicolons or spaces</translation>
     </message>
     <message>
         <source>Шаги L (мм)</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Уровень края полосы, эхо (туда и обратно)</source>
-        <translation>Level at a band&apos;s edge, pulse-echo (there and back)</translation>
+        <translation>Level at a band&apos;s edge, pulse-echo (round trip)</translation>
     </message>
     <message>
         <source>Уровень (дБ)</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Проход над швом</source>
-        <translation>Over the weld</translation>
+        <translation>Pass over the weld</translation>
     </message>
     <message>
         <source>Промежуток между следами лучей на поверхности</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Глубины %1…%2 мм; мёртвая зона сверху %3 мм; наименьший шаг %4 мм</source>
-        <translation>Depths %1…%2 mm; top dead zone %3 mm; least spacing %4 mm</translation>
+        <translation>Depths %1…%2 mm; top dead zone %3 mm; minimum spacing %4 mm</translation>
     </message>
     <message>
         <source>Ни одна полоса не попадает в изделие.</source>
@@ -445,7 +445,7 @@ Overwrite it?</translation>
     </message>
     <message>
         <source>Глубина, для которой ищется расстояние между ПЭП</source>
-        <translation>The depth the transducers&apos; spacing is sought for</translation>
+        <translation>Depth for which the probe spacing is computed</translation>
     </message>
     <message>
         <source>Целевая глубина (мм)</source>
@@ -453,7 +453,7 @@ Overwrite it?</translation>
     </message>
     <message>
         <source>Скорость продольной волны (м/с)</source>
-        <translation>Longitudinal velocity (m/s)</translation>
+        <translation>Longitudinal wave velocity (m/s)</translation>
     </message>
     <message>
         <source>Результаты расчёта</source>

@@ -113,7 +113,8 @@ void BevelPage::Refresh() {
     const BevelAngles angles =
         ComputeBevelAngles(m_source.ReadDesign(), *bevel, face, *incidence, m_longitudinalSpeed());
     const auto number = [this](const std::optional<double>& value) {
-        return value ? QString::fromStdString(FormatByPattern("#0.###", *value, m_separator))
+        return value ? QString::fromStdString(
+                           FormatByPattern("#0.###", *value, m_separator, m_language))
                      : Words::tr("нет");
     };
     const auto whole = [](const std::optional<int32_t>& value) {

@@ -210,7 +210,7 @@ void PlanPage::BuildInputs() {
 }
 
 QString PlanPage::Number(double value) const {
-    return QString::fromStdString(FormatByPattern("#0.###", value, m_separator));
+    return QString::fromStdString(FormatByPattern("#0.###", value, m_separator, m_language));
 }
 
 void PlanPage::SetDecimalSeparator(const std::string& separator) {

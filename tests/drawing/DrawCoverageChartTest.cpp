@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     CoverageChart, ChartWithoutBars,
     testing::Values(NoteCase{"top dead zone deeper than the plate", DesignParameters{},
                              "Мёртвая зона сверху 13.205 мм не меньше толщины",
-                             "Dead zone at the top 13.205 mm not less than the thickness"},
+                             "Top dead zone 13.205 mm is not less than the thickness"},
                     NoteCase{"refused plan", Facing(), "Преобразователь 1: луч не входит",
                              "Transducer 1: no ray enters the plate"}),
     RowNameFromWhat());

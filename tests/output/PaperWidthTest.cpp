@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                   363,
                   0,
                   {},
-                  "Scale 0: a drawing true to scale needs a sheet width (Ширина) of at least 1 mm"},
+                  "Scale 0: a drawing true to scale needs a sheet width (Ширина / Width) of at "
+                  "least 1 mm"},
         PaperCase{"Scale 1 is a millimetre wide", 972, 363, 1, {1, 363.0 / 972}, ""},
         PaperCase{"Scale 5080 is the widest page", 972, 363, 5080, {5080, 5080.0 * 363 / 972}, ""},
         PaperCase{"Scale 5081 is refused",
