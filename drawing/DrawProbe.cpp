@@ -10,8 +10,16 @@ namespace tandem {
 
 void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& probe,
                std::string_view decimalSeparator, Language language) {
-    if (source.ReadDesign().F == 0) source.SetFrequency(100);
-    const DesignParameters design = source.ReadDesign();
+    DesignParameters design = source.ReadDesign();
+    DrawProbe(surface, source, design, probe, decimalSeparator, language);
+}
+
+void DrawProbe(Surface& surface, DesignSource& source, DesignParameters& design,
+               const ProbeParameters& probe, std::string_view decimalSeparator, Language language) {
+    if (design.F == 0) {
+        source.SetFrequency(100);
+        design = source.ReadDesign();
+    }
     const ProbeGeometry g = ComputeProbeGeometry(design, probe);
     const SheetMeasures sheet = MeasureSheet(surface, design.Scale);
     if (!sheet.Drawable()) return;

@@ -16,5 +16,9 @@ namespace tandem {
 
 void DrawProbe(Surface& surface, DesignSource& source, const ProbeParameters& probe,
                std::string_view decimalSeparator, Language language);
+// The same with `design` as last read from `source`: it is read again only
+// after the guard has written the frequency.
+void DrawProbe(Surface& surface, DesignSource& source, DesignParameters& design,
+               const ProbeParameters& probe, std::string_view decimalSeparator, Language language);
 
 }  // namespace tandem

@@ -157,12 +157,11 @@ void DrawScheme(Surface& surface, DesignSource& source, std::string_view decimal
         DrawGrid(surface, sheet, design);
         DrawPlate(surface, sheet, design);
     }
-    // The transducers run the frequency guard even on a sheet without scale.
-    DrawProbe(surface, source, ProbeOf(design, 1), decimalSeparator, language);
-    DrawProbe(surface, source, ProbeOf(source.ReadDesign(), 2), decimalSeparator, language);
+    // The transducers run the frequency guard even on a sheet without scale;
+    // where it sets the frequency, `design` is read anew for the rest.
+    DrawProbe(surface, source, design, ProbeOf(design, 1), decimalSeparator, language);
+    DrawProbe(surface, source, design, ProbeOf(design, 2), decimalSeparator, language);
 
-    // The guard may have set the frequency; the rest reads the design anew.
-    design = source.ReadDesign();
     if (sheet.Drawable()) DrawHousing(surface, sheet, design);
     DrawTitle(surface, design, decimalSeparator, language);
     if (sheet.Drawable()) DrawLegend(surface, sheet, design, decimalSeparator, language);

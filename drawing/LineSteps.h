@@ -39,11 +39,32 @@ class LineSteps final {
         uint64_t q = 0;
         uint64_t r = 0;
         Divide(m_first, q, r);
-        uint64_t k = q + (r > a - r ? 1 : 0);
         int64_t m = X(0);
         int64_t n = Y(0);
         int64_t& major = m_xMajor ? m : n;
         int64_t& minor = m_xMajor ? n : m;
+        if (a < kShortExtent) {
+            // The offset at step i is floor((2 i b + a - 1) / (2 a)), and `e`
+            // that division's remainder: each step adds 2 b to it, and the
+            // offset moves on when it reaches 2 a.
+            const uint64_t twoA = 2 * a;
+            const uint64_t twoB = 2 * b;
+            uint64_t e = 2 * r + a - 1;
+            if (e >= twoA) e -= twoA;
+            const int64_t majorSign = m_majorSign;
+            const int64_t minorSign = m_minorSign;
+            for (uint64_t i = 0;;) {
+                visit(m, n);
+                if (++i == m_count) return;
+                major += majorSign;
+                e += twoB;
+                if (e >= twoA) {
+                    e -= twoA;
+                    minor += minorSign;
+                }
+            }
+        }
+        uint64_t k = q + (r > a - r ? 1 : 0);
         for (uint64_t i = 0;;) {
             visit(m, n);
             if (++i == m_count) return;
@@ -61,6 +82,9 @@ class LineSteps final {
     }
 
   private:
+    // Below this major extent the walk's sums fit in 64 bits.
+    static constexpr uint64_t kShortExtent = uint64_t{1} << 61;
+
     // step b = q a + r, for the minor extent b and the major extent a.
     void Divide(uint64_t step, uint64_t& q, uint64_t& r) const;
     uint64_t MinorOffset(uint64_t step) const;

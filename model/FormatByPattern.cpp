@@ -1,8 +1,8 @@
 #include "FormatByPattern.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace tandem {
 
@@ -13,13 +13,14 @@ bool IsFieldChar(char c) { return c == '#' || c == '0' || c == '.'; }
 struct Field {
     std::size_t begin = std::string_view::npos;
     std::size_t end = std::string_view::npos;
-    int decimals = 0;     // digit signs after the "."
-    int minDecimals = 0;  // "0" signs after the "."
+    long decimals = 0;     // digit signs after the "."
+    long minDecimals = 0;  // "0" signs after the "."
 };
 
 Field FindField(std::string_view pattern) {
     Field field;
-    const std::size_t begin = pattern.find_first_of("#0");
+    // The first "#" or "0", each found by one search of the whole pattern.
+    const std::size_t begin = std::min(pattern.find('#'), pattern.find('0'));
     if (begin == std::string_view::npos) return field;
     std::size_t end = begin;
     bool seenPoint = false;
@@ -38,53 +39,71 @@ Field FindField(std::string_view pattern) {
     return field;
 }
 
-// |value| rounded half away from zero to `decimals` places, as its integer
-// digits and its decimal digits. Rounding works on the value's 15 significant
-// decimal digits, so 2.675 counts as the half it is written as.
-void RoundDecimal(double magnitude, int decimals, std::string& intPart, std::string& fracPart) {
+// |value| rounded half away from zero to some decimals, as the digits of
+// the rounded value times 10^decimals: `head`, then `zeros` zeros, with
+// `lead` zeros before them so that at least decimals + 1 digits stand.
+// Rounding works on the value's 15 significant decimal digits, so 2.675
+// counts as the half it is written as.
+struct Rounded {
+    char head[17];
+    long headSize = 0;
+    long zeros = 0;
+    long lead = 0;
+    long Size() const { return lead + headSize + zeros; }
+    char At(long i) const {
+        i -= lead;
+        return i >= 0 && i < headSize ? head[i] : '0';
+    }
+};
+
+Rounded RoundDecimal(double magnitude, long decimals) {
     // As printf's "%.14e" would write it, without its locale and its cost.
     char buffer[64];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    *written.ptr = '\0';
-    std::string digits;
+    constexpr long kDigits = 15;
+    char digits[kDigits];
+    long count = 0;
     const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') digits.push_back(*p);
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9' && count < kDigits) digits[count++] = *p;
     }
-    const int exponent = std::atoi(p + 1);
+    // The exponent: "e", a sign, and two or three digits.
+    long exponent = 0;
+    bool negativeExponent = false;
+    for (++p; p < written.ptr; ++p) {
+        if (*p == '-') {
+            negativeExponent = true;
+        } else if (*p >= '0' && *p <= '9') {
+            exponent = exponent * 10 + (*p - '0');
+        }
+    }
+    if (negativeExponent) exponent = -exponent;
     // digits = d0 d1 ... d14, value = d0.d1... x 10^exponent.
-    const long keep = static_cast<long>(exponent) + 1 + decimals;  // digits before the cut
-    std::string kept;
-    if (keep < 0) {
-        kept.clear();
-    } else if (keep >= static_cast<long>(digits.size())) {
-        kept = digits;
-        kept.append(static_cast<std::size_t>(keep) - digits.size(), '0');
-    } else {
-        kept = digits.substr(0, static_cast<std::size_t>(keep));
-        if (digits[static_cast<std::size_t>(keep)] >= '5') {
-            int i = static_cast<int>(kept.size()) - 1;
-            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
-                kept[static_cast<std::size_t>(i)] = '0';
-                --i;
-            }
+    const long keep = exponent + 1 + decimals;  // digits before the cut
+    Rounded r;
+    if (keep >= count) {
+        for (long i = 0; i < count; ++i) r.head[i] = digits[i];
+        r.headSize = count;
+        r.zeros = keep - count;
+    } else if (keep >= 0) {
+        for (long i = 0; i < keep; ++i) r.head[i] = digits[i];
+        r.headSize = keep;
+        if (digits[keep] >= '5') {
+            long i = keep - 1;
+            while (i >= 0 && r.head[i] == '9') r.head[i--] = '0';
             if (i >= 0) {
-                ++kept[static_cast<std::size_t>(i)];
+                ++r.head[i];
             } else {
-                kept.insert(kept.begin(), '1');
+                for (long j = r.headSize; j > 0; --j) r.head[j] = r.head[j - 1];
+                r.head[0] = '1';
+                ++r.headSize;
             }
         }
     }
-    // kept now holds the rounded value times 10^decimals, without leading zeros
-    // of its own beyond the first significant digit.
-    if (kept.size() < static_cast<std::size_t>(decimals) + 1) {
-        kept.insert(0, static_cast<std::size_t>(decimals) + 1 - kept.size(), '0');
-    }
-    intPart = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
-    fracPart = kept.substr(kept.size() - static_cast<std::size_t>(decimals));
-    const auto firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);
+    const long size = r.headSize + r.zeros;
+    if (size < decimals + 1) r.lead = decimals + 1 - size;
+    return r;
 }
 
 }  // namespace
@@ -98,36 +117,44 @@ std::string FormatByPattern(std::string_view pattern, double value,
                             std::string_view decimalSeparator, Language language) {
     const Field field = FindField(pattern);
     if (field.begin == std::string_view::npos) return std::string(pattern);
-
-    std::string number;
-    bool negative = std::signbit(value) && !std::isnan(value);
-    if (std::isnan(value)) {
-        number = kNotANumberTexts.In(language);
-    } else if (std::isinf(value)) {
-        number = kInfinityText;
-    } else {
-        std::string intPart;
-        std::string fracPart;
-        RoundDecimal(std::fabs(value), field.decimals, intPart, fracPart);
-        while (static_cast<int>(fracPart.size()) > field.minDecimals && !fracPart.empty() &&
-               fracPart.back() == '0') {
-            fracPart.pop_back();
-        }
-        if (intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos) {
-            negative = false;  // nothing left to carry a sign
-        }
-        number = intPart;
-        if (!fracPart.empty()) {
-            number += decimalSeparator;
-            number += fracPart;
-        }
-    }
+    const std::string_view before = pattern.substr(0, field.begin);
+    const std::string_view after = pattern.substr(field.end);
 
     std::string text;
+    if (std::isnan(value) || std::isinf(value)) {
+        const std::string_view number =
+            std::isnan(value) ? kNotANumberTexts.In(language) : kInfinityText;
+        text.reserve(1 + before.size() + number.size() + after.size());
+        if (std::isinf(value) && value < 0) text += '-';
+        text += before;
+        text += number;
+        text += after;
+        return text;
+    }
+
+    const Rounded r = RoundDecimal(std::fabs(value), field.decimals);
+    const long size = r.Size();
+    const long point = size - field.decimals;  // where the decimals start
+    long first = 0;                            // the first digit shown of the whole part
+    while (first < point - 1 && r.At(first) == '0') ++first;
+    // Trailing zeros go, down to the field's "0" signs.
+    long end = size;
+    while (end - point > field.minDecimals && r.At(end - 1) == '0') --end;
+    bool nonZero = r.At(first) != '0';
+    for (long i = point; i < end && !nonZero; ++i) nonZero = r.At(i) != '0';
+    // A value rounded to nothing carries no sign.
+    const bool negative = std::signbit(value) && nonZero;
+
+    text.reserve(1 + before.size() + static_cast<std::size_t>(end - first) +
+                 decimalSeparator.size() + after.size());
     if (negative) text += '-';
-    text += pattern.substr(0, field.begin);
-    text += number;
-    text += pattern.substr(field.end);
+    text += before;
+    for (long i = first; i < point; ++i) text += r.At(i);
+    if (end > point) {
+        text += decimalSeparator;
+        for (long i = point; i < end; ++i) text += r.At(i);
+    }
+    text += after;
     return text;
 }
 

@@ -13,6 +13,9 @@ namespace {
 // Runs of on and off pixels, starting with "on".
 constexpr int kDot[] = {3, 3};
 constexpr int kDashDot[] = {9, 6, 3, 6};
+constexpr std::size_t kLongestPeriod = 24;
+static_assert(kDot[0] + kDot[1] <= kLongestPeriod);
+static_assert(kDashDot[0] + kDashDot[1] + kDashDot[2] + kDashDot[3] <= kLongestPeriod);
 
 }  // namespace
 
@@ -64,22 +67,18 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
         steps.ForEach([&](int64_t x, int64_t y) { pixel(x, y) = on; });
         return;
     }
-    const QRgb off = ToQRgb(gap);
-    uint64_t period = 0;
-    for (const int run : pattern) period += static_cast<uint64_t>(run);
-    // The pattern's phase counts from the line's start, clipped or not: the
-    // run the first pixel inside falls in, and what is left of it.
-    uint64_t into = steps.FirstStep() % period;
-    std::size_t run = 0;
-    while (into >= static_cast<uint64_t>(pattern[run]))
-        into -= static_cast<uint64_t>(pattern[run++]);
-    uint64_t left = static_cast<uint64_t>(pattern[run]) - into;
+    // The colour of each pixel of one period of the pattern; its phase
+    // counts from the line's start, clipped or not.
+    QRgb colors[kLongestPeriod];
+    std::size_t period = 0;
+    for (std::size_t run = 0; run < pattern.size(); ++run) {
+        const QRgb color = run % 2 == 0 ? on : ToQRgb(gap);
+        for (int k = 0; k < pattern[run]; ++k) colors[period++] = color;
+    }
+    std::size_t phase = static_cast<std::size_t>(steps.FirstStep() % period);
     steps.ForEach([&](int64_t x, int64_t y) {
-        pixel(x, y) = run % 2 == 0 ? on : off;
-        if (--left == 0) {
-            run = run + 1 == pattern.size() ? 0 : run + 1;
-            left = static_cast<uint64_t>(pattern[run]);
-        }
+        pixel(x, y) = colors[phase];
+        if (++phase == period) phase = 0;
     });
 }
 

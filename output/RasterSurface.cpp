@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "FontSubstitutes.h"
 #include "GlyphText.h"
@@ -35,6 +38,30 @@ constexpr int64_t kOnePassColumnWidth = 64;
 // A text showing more than this many pixels is large: it is kept once a
 // later redraw shows it again.
 constexpr int64_t kLargeTextPixels = 16384;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TANDEM_FILL_EIGHT 1
+__attribute__((target("avx2"))) void FillEight(QRgb* pixels, int64_t count, QRgb color) {
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(color));
+    int64_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), eight);
+    for (; i < count; ++i) pixels[i] = color;
+}
+#endif
+
+// `count` pixels of one colour; eight at a time where the processor has
+// AVX2.
+void FillPixels(QRgb* pixels, int64_t count, QRgb color) {
+#if defined(TANDEM_FILL_EIGHT)
+    static const bool eight = __builtin_cpu_supports("avx2");
+    if (eight) {
+        FillEight(pixels, count, color);
+        return;
+    }
+#endif
+    std::fill(pixels, pixels + count, color);
+}
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -69,6 +96,14 @@ struct RasterSurface::Impl {
         int64_t top;  // both rows painted
         int64_t bottom;
         QRgb color;
+        uint64_t order;  // among the lines held
+    };
+    struct Span {
+        int64_t y;
+        int64_t left;  // both columns painted
+        int64_t right;
+        QRgb color;
+        uint64_t order;
     };
 
     explicit Impl(QImage& image) : m_image(image) { ResetClip(); }
@@ -86,11 +121,19 @@ struct RasterSurface::Impl {
     QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
     // Writes what a batch holds back.
     void Flush();
+    // The horizontal lines held for row y, from `span` on, and over each
+    // the lines of `crossing` drawn after it; moves `span` past them.
+    // `latest` is the last order among `crossing`.
+    void PaintSpans(int64_t y, const Span*& span, const Span* end,
+                    const std::vector<const Column*>& crossing, uint64_t latest);
     void Fill(const Rect& r, QRgb color);  // `r` within the image
     void FillRect(const Rect& rect);
     void LineTo(int64_t x, int64_t y);
     // From the pen's place to (x, y), leaving it where it was.
     void AxisLineTo(int64_t x, int64_t y);
+    // A solid line along an axis from (fromX, fromY) up to (x, y); a
+    // vertical one is held back when `hold`.
+    void AxisLine(int64_t fromX, int64_t fromY, int64_t x, int64_t y, QRgb color, bool hold);
     void SteppedLineTo(int64_t x, int64_t y);
     void Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     void TextOut(int64_t x, int64_t y, std::string_view utf8);
@@ -105,6 +148,7 @@ struct RasterSurface::Impl {
     std::optional<TextMetrics> m_metrics;
     GlyphText m_glyphs;
     std::unordered_map<std::string, TextCell> m_textCells;
+    std::string m_key;  // the name of the text being drawn
     std::size_t m_cachedBytes = 0;
     // Each outermost batch is a redraw; cells drawn in none of the last two
     // are the first to go.
@@ -113,6 +157,12 @@ struct RasterSurface::Impl {
     int m_batches = 0;
     std::optional<std::pair<Rect, QRgb>> m_heldFill;
     std::vector<Column> m_heldColumns;
+    std::vector<Span> m_heldSpans;  // solid horizontal lines
+    uint64_t m_heldLines = 0;       // lines held so far, for their order
+    std::vector<QRgb> m_model;      // a band's row, made once and copied
+    std::vector<int64_t> m_edges;
+    std::vector<const Column*> m_crossing;
+    std::vector<const Column*> m_outside;
     uchar* m_bits = nullptr;  // the image's pixels while painting
     qsizetype m_stride = 0;
 };
@@ -191,7 +241,7 @@ void RasterSurface::Impl::FillRect(const Rect& rect) {
 void RasterSurface::Impl::Fill(const Rect& r, QRgb color) {
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
-    for (int64_t y = r.top; y < r.bottom; ++y) std::fill(Row(y) + r.left, Row(y) + r.right, color);
+    for (int64_t y = r.top; y < r.bottom; ++y) FillPixels(Row(y) + r.left, r.Width(), color);
 }
 
 void RasterSurface::Impl::LineTo(int64_t x, int64_t y) {
@@ -207,9 +257,15 @@ void RasterSurface::Impl::LineTo(int64_t x, int64_t y) {
 }
 
 void RasterSurface::Impl::AxisLineTo(int64_t x, int64_t y) {
+    AxisLine(m_x, m_y, x, y, ToQRgb(m_pen.color), m_batches > 0);
+}
+
+void RasterSurface::Impl::AxisLine(int64_t fromX, int64_t fromY, int64_t x, int64_t y, QRgb color,
+                                   bool hold) {
+    if (fromX == x && fromY == y) return;
     const Rect box = PaintBox();
-    const bool vertical = x == m_x;
-    const int64_t from = vertical ? m_y : m_x;
+    const bool vertical = x == fromX;
+    const int64_t from = vertical ? fromY : fromX;
     const int64_t to = vertical ? y : x;
     const int64_t across = vertical ? x : y;
     // The pixels from the start up to the end, which is left out; neither
@@ -226,9 +282,12 @@ void RasterSurface::Impl::AxisLineTo(int64_t x, int64_t y) {
         last = std::min(last, box.right - 1);
     }
     if (first > last) return;
-    const QRgb color = ToQRgb(m_pen.color);
-    if (vertical && m_batches > 0) {
-        m_heldColumns.push_back({across, first, last, color});
+    if (hold) {
+        if (vertical) {
+            m_heldColumns.push_back({across, first, last, color, m_heldLines++});
+        } else {
+            m_heldSpans.push_back({across, first, last, color, m_heldLines++});
+        }
         return;
     }
     Flush();
@@ -237,7 +296,7 @@ void RasterSurface::Impl::AxisLineTo(int64_t x, int64_t y) {
     if (vertical) {
         for (int64_t row = first; row <= last; ++row) Row(row)[across] = color;
     } else {
-        std::fill(Row(across) + first, Row(across) + last + 1, color);
+        FillPixels(Row(across) + first, last + 1 - first, color);
     }
 }
 
@@ -247,17 +306,45 @@ void RasterSurface::Impl::SteppedLineTo(int64_t x, int64_t y) {
     if (m_batches > 0 && m_pen.style == PenStyle::Solid && !steps.Empty() &&
         steps.X(0) == steps.X(last)) {
         m_heldColumns.push_back({steps.X(0), std::min(steps.Y(0), steps.Y(last)),
-                                 std::max(steps.Y(0), steps.Y(last)), ToQRgb(m_pen.color)});
+                                 std::max(steps.Y(0), steps.Y(last)), ToQRgb(m_pen.color),
+                                 m_heldLines++});
     } else {
         Flush();
         LineWriter(m_image, PaintBox()).Draw(steps, m_pen, m_brush);
     }
 }
 
+void RasterSurface::Impl::PaintSpans(int64_t y, const Span*& span, const Span* end,
+                                     const std::vector<const Column*>& crossing, uint64_t latest) {
+    QRgb* const row = Row(y);
+    for (; span != end && span->y == y; ++span) {
+        FillPixels(row + span->left, span->right + 1 - span->left, span->color);
+        // The vertical lines drawn after it cross it; on the sheet, none.
+        if (span->order > latest) continue;
+        for (const Column* column : crossing) {
+            if (column->order > span->order && column->x >= span->left &&
+                column->x <= span->right) {
+                row[column->x] = column->color;
+            }
+        }
+    }
+}
+
 void RasterSurface::Impl::Flush() {
-    if (!m_heldFill && m_heldColumns.empty()) return;
+    if (!m_heldFill && m_heldColumns.empty() && m_heldSpans.empty()) return;
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
+    // The horizontal lines by row, each row's in the order drawn.
+    std::stable_sort(m_heldSpans.begin(), m_heldSpans.end(),
+                     [](const Span& a, const Span& b) { return a.y < b.y; });
+    const Span* span = m_heldSpans.data();
+    const Span* const spansEnd = span + m_heldSpans.size();
+    const auto finish = [&] {
+        m_heldFill.reset();
+        m_heldColumns.clear();
+        m_heldSpans.clear();
+        m_heldLines = 0;
+    };
     if (m_heldFill) {
         const Rect& r = m_heldFill->first;
         if (r.Width() * r.Height() > kOnePassPixels &&
@@ -268,15 +355,28 @@ void RasterSurface::Impl::Flush() {
                     Row(y)[column.x] = column.color;
                 }
             }
-            m_heldFill.reset();
-            m_heldColumns.clear();
+            while (span != spansEnd) {
+                m_crossing.clear();
+                uint64_t latest = 0;
+                for (const Column& column : m_heldColumns) {
+                    if (span->y >= column.top && span->y <= column.bottom) {
+                        m_crossing.push_back(&column);
+                        latest = std::max(latest, column.order);
+                    }
+                }
+                PaintSpans(span->y, span, spansEnd, m_crossing, latest);
+            }
+            finish();
             return;
         }
     }
-    // The rows split into bands in which the same lines cross; each band's
-    // first row is drawn (the fill, then each line in the order it was
-    // drawn) and the rest of the band copies what the fill covers of it.
-    std::vector<int64_t> edges;
+    // The rows split into bands in which the same vertical lines cross; each
+    // band's row is made once (the fill, then each line in the order it was
+    // drawn) and copied to every row of the band over what the fill covers;
+    // a row with horizontal lines takes them, and the vertical lines drawn
+    // after them, over its copy.
+    std::vector<int64_t>& edges = m_edges;
+    edges.clear();
     if (m_heldFill) {
         edges.push_back(m_heldFill->first.top);
         edges.push_back(m_heldFill->first.bottom);
@@ -287,36 +387,54 @@ void RasterSurface::Impl::Flush() {
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<const Column*> crossing;  // the lines across the band, in order
-    std::vector<const Column*> outside;   // those of them the fill does not hold
+    std::vector<const Column*>& crossing = m_crossing;  // the lines across the band, in order
+    std::vector<const Column*>& outside = m_outside;    // those of them the fill does not hold
+    const std::vector<const Column*> none;
+    m_model.resize(static_cast<std::size_t>(m_image.width()));
+    QRgb* const model = m_model.data();
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const int64_t first = edges[band];
         const int64_t end = edges[band + 1];
+        // Rows above the band with horizontal lines alone.
+        for (; span != spansEnd && span->y < first;) PaintSpans(span->y, span, spansEnd, none, 0);
         const bool filled =
             m_heldFill && first >= m_heldFill->first.top && first < m_heldFill->first.bottom;
         const int64_t left = filled ? m_heldFill->first.left : 0;
         const int64_t right = filled ? m_heldFill->first.right : 0;
         crossing.clear();
         outside.clear();
+        uint64_t latest = 0;
         for (const Column& column : m_heldColumns) {
             if (first < column.top || first > column.bottom) continue;
             crossing.push_back(&column);
+            latest = std::max(latest, column.order);
             if (column.x < left || column.x >= right) outside.push_back(&column);
         }
-        QRgb* const model = Row(first);
-        if (filled) std::fill(model + left, model + right, m_heldFill->second);
-        for (const Column* column : crossing) model[column->x] = column->color;
-        for (int64_t y = first + 1; y < end; ++y) {
-            QRgb* row = Row(y);
-            if (filled) {
-                std::memcpy(row + left, model + left,
-                            static_cast<std::size_t>(right - left) * sizeof(QRgb));
+        if (filled) {
+            FillPixels(model + left, right - left, m_heldFill->second);
+            for (const Column* column : crossing) {
+                if (column->x >= left && column->x < right) model[column->x] = column->color;
             }
+        }
+        const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
+        for (int64_t y = first; y < end; ++y) {
+            QRgb* row = Row(y);
+            if (span == spansEnd || span->y != y) {
+                if (filled) std::memcpy(row + left, model + left, bytes);
+                for (const Column* column : outside) row[column->x] = column->color;
+                continue;
+            }
+            // A row that one line crosses from edge to edge of the fill
+            // takes no copy.
+            const bool covered = span->left <= left && span->right + 1 >= right &&
+                                 (span + 1 == spansEnd || span[1].y != y);
+            if (filled && !covered) std::memcpy(row + left, model + left, bytes);
             for (const Column* column : outside) row[column->x] = column->color;
+            PaintSpans(y, span, spansEnd, crossing, latest);
         }
     }
-    m_heldFill.reset();
-    m_heldColumns.clear();
+    while (span != spansEnd) PaintSpans(span->y, span, spansEnd, none, 0);
+    finish();
 }
 
 void RasterSurface::Impl::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
@@ -327,12 +445,11 @@ void RasterSurface::Impl::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t 
     // The outline goes on top of the fill: neither waits.
     Fill(Intersect({x1, y1, x2, y2}, PaintBox()), ToQRgb(m_brush));
     // The outline stays inside the right and bottom edges.
-    LineWriter lines(m_image, PaintBox());
-    const Pen pen{m_pen.color, PenStyle::Solid};
-    lines.Draw(x1, y1, x2 - 1, y1, pen, m_brush);
-    lines.Draw(x2 - 1, y1, x2 - 1, y2 - 1, pen, m_brush);
-    lines.Draw(x2 - 1, y2 - 1, x1, y2 - 1, pen, m_brush);
-    lines.Draw(x1, y2 - 1, x1, y1, pen, m_brush);
+    const QRgb color = ToQRgb(m_pen.color);
+    AxisLine(x1, y1, x2 - 1, y1, color, false);
+    AxisLine(x2 - 1, y1, x2 - 1, y2 - 1, color, false);
+    AxisLine(x2 - 1, y2 - 1, x1, y2 - 1, color, false);
+    AxisLine(x1, y2 - 1, x1, y1, color, false);
 }
 
 const RasterSurface::Impl::TextMetrics& RasterSurface::Impl::Metrics() {
@@ -356,21 +473,22 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     }
     Flush();
 
-    std::string key(utf8);
+    // The cell's name, in a buffer kept from text to text.
+    std::string& key = m_key;
+    key.assign(utf8);
     key += '\x1f';
     key.append(reinterpret_cast<const char*>(&m_brush), sizeof m_brush);
     auto found = m_textCells.find(key);
     GlyphText::Layout layout;
-    if (found != m_textCells.end()) {
-        layout = found->second.layout;
-    } else {
+    if (found == m_textCells.end()) {
         layout = m_glyphs.Lay(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
         layout.width = std::max(1, layout.width);
     }
+    const int width = found != m_textCells.end() ? found->second.layout.width : layout.width;
     // Only the part of the cell inside the box is rendered, and kept for the
     // next redraw: a text thousands of pixels wide costs what shows of it,
     // and one wholly left of the box leaves nothing behind.
-    const Rect visible = Intersect({x, y, SaturatingAdd(x, layout.width), y + metrics.height}, box);
+    const Rect visible = Intersect({x, y, SaturatingAdd(x, width), y + metrics.height}, box);
     if (visible.Empty()) return;
     const Rect part{visible.left - x, visible.top - y, visible.right - x, visible.bottom - y};
     if (found == m_textCells.end()) {
@@ -378,7 +496,7 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
             m_textCells.clear();
             m_cachedBytes = 0;
         }
-        found = m_textCells.emplace(std::move(key), TextCell{std::move(layout), {}, 0}).first;
+        found = m_textCells.emplace(key, TextCell{std::move(layout), {}, 0}).first;
         m_cachedBytes += BytesOf(*found);
     }
     TextCell& cell = found->second;
@@ -387,8 +505,11 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     m_stride = m_image.bytesPerLine();
     const auto show = [&](const QImage& image) {
         const std::size_t bytes = static_cast<std::size_t>(part.Width()) * sizeof(QRgb);
-        for (int row = 0; row < image.height(); ++row) {
-            std::memcpy(Row(visible.top + row) + visible.left, image.constScanLine(row), bytes);
+        const uchar* from = image.constBits();
+        const qsizetype stride = image.bytesPerLine();
+        const int rows = image.height();
+        for (int row = 0; row < rows; ++row, from += stride) {
+            std::memcpy(Row(visible.top + row) + visible.left, from, bytes);
         }
     };
     const auto pieceOf = [&] {

@@ -8,8 +8,8 @@
 // kept are bounded in bytes: those no recent redraw drew go first, and a
 // text with no room left is drawn straight onto the image.
 //
-// Within a Batch, a fill and the solid vertical lines that follow it (the
-// sheet's background and its grid) are held and written together when
+// Within a Batch, a fill and the solid lines along either axis that follow it
+// (the sheet's background and its grid) are held and written together when
 // anything else is drawn or the batch ends: the same pixels, in one pass over
 // the image instead of one pass per line, wherever that is the faster.
 
@@ -32,7 +32,7 @@ class RasterSurface final : public Surface {
     RasterSurface(const RasterSurface&) = delete;
     RasterSurface& operator=(const RasterSurface&) = delete;
 
-    // While one lives, fills and vertical lines may be held back; all is
+    // While one lives, fills and axis lines may be held back; all is
     // written when the last one ends.
     class Batch {
       public:

@@ -268,6 +268,68 @@ INSTANTIATE_TEST_SUITE_P(
                  2600}),
     RowNameFromWhat{});
 
+// Fills and solid lines along both axes, in any order, part way across or
+// past the clip, the vertical lines drawn after horizontal ones among them:
+// a batch holds them back and still paints what each operation paints.
+TEST(RasterSurface, HeldFillsAndAxisLinesPaintInTheirOrder) {
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    const Color colors[] = {kWhite, kAqua, kBlack, kRed, kBlue};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        const auto any = [&](int from, int to) {
+            return std::uniform_int_distribution<int>(from, to)(random);
+        };
+        const Rect clip{any(-2, 5), any(-2, 5), any(30, 45), any(20, 35)};
+        const auto draw = [&](RasterSurface& surface) {
+            std::mt19937 steps(seed * 7919);
+            const auto pick = [&](int from, int to) {
+                return std::uniform_int_distribution<int>(from, to)(steps);
+            };
+            surface.SetClipRect(clip);
+            for (int k = 0; k < 30; ++k) {
+                const Color color = colors[pick(0, 4)];
+                const int a = pick(-5, 45);
+                const int b = pick(-5, 45);
+                const int across = pick(-3, 33);
+                switch (pick(0, 5)) {
+                    case 0:
+                        surface.SetBrush(color);
+                        surface.FillRect({a, across, b, pick(-3, 33)});
+                        break;
+                    case 1:
+                    case 2:
+                        surface.SetPen({color, PenStyle::Solid});
+                        surface.MoveTo(a, across);
+                        surface.LineTo(b, across);
+                        break;
+                    case 3:
+                    case 4:
+                        surface.SetPen({color, PenStyle::Solid});
+                        surface.MoveTo(across, a);
+                        surface.LineTo(across, b);
+                        break;
+                    default:
+                        surface.SetPen({color, PenStyle::Dot});
+                        surface.MoveTo(a, across);
+                        surface.LineTo(b, pick(-3, 33));
+                        break;
+                }
+            }
+        };
+        QImage single = Blank(kWidth, kHeight);
+        QImage batched = Blank(kWidth, kHeight);
+        RasterSurface one(single);
+        RasterSurface many(batched);
+        draw(one);
+        {
+            const RasterSurface::Batch batch(many);
+            draw(many);
+        }
+        ASSERT_TRUE(batched == single) << "seed " << seed;
+    }
+}
+
 struct QPainterRow {
     const char* what;
     Typed typed;
