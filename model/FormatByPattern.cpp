@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tandem {
 
@@ -132,7 +133,28 @@ std::string FormatByPattern(std::string_view pattern, double value,
         return text;
     }
 
-    const Rounded r = RoundDecimal(std::fabs(value), field.decimals);
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        // A whole number of up to 15 digits is its own 15 significant
+        // digits: it shows as it is, with the field's "0" signs after it.
+        char digits[20];
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(magnitude));
+        const std::string_view whole(digits, static_cast<std::size_t>(written.ptr - digits));
+        const auto zeros = static_cast<std::size_t>(field.minDecimals);
+        text.reserve(1 + before.size() + whole.size() + decimalSeparator.size() + zeros +
+                     after.size());
+        if (std::signbit(value) && magnitude != 0) text += '-';
+        text += before;
+        text += whole;
+        if (zeros > 0) {
+            text += decimalSeparator;
+            text.append(zeros, '0');
+        }
+        text += after;
+        return text;
+    }
+    const Rounded r = RoundDecimal(magnitude, field.decimals);
     const long size = r.Size();
     const long point = size - field.decimals;  // where the decimals start
     long first = 0;                            // the first digit shown of the whole part

@@ -43,9 +43,15 @@ constexpr int64_t kLargeTextPixels = 16384;
 #define TANDEM_FILL_EIGHT 1
 __attribute__((target("avx2"))) void FillEight(QRgb* pixels, int64_t count, QRgb color) {
     const __m256i eight = _mm256_set1_epi32(static_cast<int>(color));
+    auto* at = reinterpret_cast<__m256i*>(pixels);
     int64_t i = 0;
-    for (; i + 8 <= count; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), eight);
+    for (; i + 32 <= count; i += 32, at += 4) {
+        _mm256_storeu_si256(at, eight);
+        _mm256_storeu_si256(at + 1, eight);
+        _mm256_storeu_si256(at + 2, eight);
+        _mm256_storeu_si256(at + 3, eight);
+    }
+    for (; i + 8 <= count; i += 8, ++at) _mm256_storeu_si256(at, eight);
     for (; i < count; ++i) pixels[i] = color;
 }
 #endif
@@ -381,7 +387,13 @@ void RasterSurface::Impl::Flush() {
         edges.push_back(m_heldFill->first.top);
         edges.push_back(m_heldFill->first.bottom);
     }
-    for (const Column& column : m_heldColumns) {
+    for (std::size_t k = 0; k < m_heldColumns.size(); ++k) {
+        const Column& column = m_heldColumns[k];
+        // The grid's lines run alike: each pair of edges once.
+        if (k > 0 && column.top == m_heldColumns[k - 1].top &&
+            column.bottom == m_heldColumns[k - 1].bottom) {
+            continue;
+        }
         edges.push_back(column.top);
         edges.push_back(column.bottom + 1);
     }
