@@ -100,18 +100,22 @@ uint64_t LineSteps::MinorOffset(uint64_t step) const {
     return q + (r > m_majorExtent - r ? 1 : 0);
 }
 
+int64_t LineSteps::MajorAt(uint64_t step) const {
+    return static_cast<int64_t>(Wide{m_majorStart} + m_majorSign * Wide{step});
+}
+
+int64_t LineSteps::MinorAt(uint64_t offset) const {
+    return static_cast<int64_t>(Wide{m_minorStart} + m_minorSign * Wide{offset});
+}
+
 int64_t LineSteps::X(uint64_t i) const {
     const uint64_t step = m_first + i;
-    const Wide x = m_xMajor ? Wide{m_majorStart} + m_majorSign * Wide{step}
-                            : Wide{m_minorStart} + m_minorSign * Wide{MinorOffset(step)};
-    return static_cast<int64_t>(x);
+    return m_xMajor ? MajorAt(step) : MinorAt(MinorOffset(step));
 }
 
 int64_t LineSteps::Y(uint64_t i) const {
     const uint64_t step = m_first + i;
-    const Wide y = m_xMajor ? Wide{m_minorStart} + m_minorSign * Wide{MinorOffset(step)}
-                            : Wide{m_majorStart} + m_majorSign * Wide{step};
-    return static_cast<int64_t>(y);
+    return m_xMajor ? MinorAt(MinorOffset(step)) : MajorAt(step);
 }
 
 }  // namespace tandem

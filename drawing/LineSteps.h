@@ -8,6 +8,7 @@
 // surface walks them; a vector surface joins the first and the last.
 
 #include <cstdint>
+#include <utility>
 
 #include "Surface.h"
 
@@ -39,8 +40,10 @@ class LineSteps final {
         uint64_t q = 0;
         uint64_t r = 0;
         Divide(m_first, q, r);
-        int64_t m = X(0);
-        int64_t n = Y(0);
+        // X(0) and Y(0), from the division just made.
+        int64_t m = MajorAt(m_first);
+        int64_t n = MinorAt(q + (r > a - r ? 1 : 0));
+        if (!m_xMajor) std::swap(m, n);
         int64_t& major = m_xMajor ? m : n;
         int64_t& minor = m_xMajor ? n : m;
         if (a < kShortExtent) {
@@ -87,6 +90,9 @@ class LineSteps final {
 
     // step b = q a + r, for the minor extent b and the major extent a.
     void Divide(uint64_t step, uint64_t& q, uint64_t& r) const;
+    // The major coordinate at `step`, the minor one at `offset` from the start.
+    int64_t MajorAt(uint64_t step) const;
+    int64_t MinorAt(uint64_t offset) const;
     uint64_t MinorOffset(uint64_t step) const;
 
     bool m_xMajor = true;

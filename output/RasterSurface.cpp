@@ -38,6 +38,9 @@ constexpr int64_t kOnePassColumnWidth = 64;
 // A text showing more than this many pixels is large: it is kept once a
 // later redraw shows it again.
 constexpr int64_t kLargeTextPixels = 16384;
+// Within a large text kept, a run of the brush colour at least this long is
+// written as a fill; a shorter one is copied with the text around it.
+constexpr int kRunGap = 64;
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TANDEM_FILL_EIGHT 1
@@ -90,6 +93,10 @@ struct RasterSurface::Impl {
         Rect part;
         QImage image;
         uint64_t drawn;  // in which redraw it was last drawn
+        // Of a large piece, where each row differs from the brush: the
+        // number of runs, then each run's first and end column; the rest of
+        // the row is the brush colour, written without reading the piece.
+        std::vector<uint32_t> runs;
     };
     struct TextCell {
         GlyphText::Layout layout;
@@ -116,6 +123,8 @@ struct RasterSurface::Impl {
 
     static std::size_t LayoutBytes(const std::string& key, const GlyphText::Layout& layout);
     static std::size_t PieceBytes(const Piece& piece);
+    // The runs of a large piece rendered on `brush`.
+    static std::vector<uint32_t> InkRuns(const QImage& image, QRgb brush);
     static std::size_t BytesOf(const std::pair<const std::string, TextCell>& cell);
     // Whether `bytes` more fit under the bound, once the pieces and cells no
     // recent redraw drew have gone (but the cell `keep`).
@@ -186,7 +195,37 @@ std::size_t RasterSurface::Impl::LayoutBytes(const std::string& key,
 }
 
 std::size_t RasterSurface::Impl::PieceBytes(const Piece& piece) {
-    return static_cast<std::size_t>(piece.image.sizeInBytes()) + sizeof(Piece);
+    return static_cast<std::size_t>(piece.image.sizeInBytes()) +
+           piece.runs.size() * sizeof(uint32_t) + sizeof(Piece);
+}
+
+std::vector<uint32_t> RasterSurface::Impl::InkRuns(const QImage& image, QRgb brush) {
+    std::vector<uint32_t> runs;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const std::size_t count = runs.size();
+        runs.push_back(0);
+        int x = 0;
+        while (x < width) {
+            while (x < width && row[x] == brush) ++x;
+            if (x == width) break;
+            const int first = x;
+            int end = x;
+            // Gaps shorter than kRunGap are copied with the run around them.
+            while (x < width) {
+                while (x < width && row[x] != brush) ++x;
+                end = x;
+                while (x < width && row[x] == brush && x - end < kRunGap) ++x;
+                if (x == width || x - end >= kRunGap) break;
+            }
+            runs.push_back(static_cast<uint32_t>(first));
+            runs.push_back(static_cast<uint32_t>(end));
+            ++runs[count];
+            x = end;
+        }
+    }
+    return runs;
 }
 
 std::size_t RasterSurface::Impl::BytesOf(const std::pair<const std::string, TextCell>& cell) {
@@ -515,13 +554,30 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     cell.drawn = m_redraw;
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
-    const auto show = [&](const QImage& image) {
-        const std::size_t bytes = static_cast<std::size_t>(part.Width()) * sizeof(QRgb);
+    const QRgb brush = ToQRgb(m_brush);
+    const auto show = [&](const QImage& image, const std::vector<uint32_t>& runs) {
+        const int64_t width = part.Width();
         const uchar* from = image.constBits();
         const qsizetype stride = image.bytesPerLine();
         const int rows = image.height();
+        if (runs.empty()) {
+            const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+            for (int row = 0; row < rows; ++row, from += stride) {
+                std::memcpy(Row(visible.top + row) + visible.left, from, bytes);
+            }
+            return;
+        }
+        const uint32_t* run = runs.data();
         for (int row = 0; row < rows; ++row, from += stride) {
-            std::memcpy(Row(visible.top + row) + visible.left, from, bytes);
+            QRgb* to = Row(visible.top + row) + visible.left;
+            const auto* source = reinterpret_cast<const QRgb*>(from);
+            int64_t x = 0;
+            for (uint32_t k = *run++; k > 0; --k, run += 2) {
+                FillPixels(to + x, run[0] - x, brush);
+                std::memcpy(to + run[0], source + run[0], (run[1] - run[0]) * sizeof(QRgb));
+                x = run[1];
+            }
+            FillPixels(to + x, width - x, brush);
         }
     };
     const auto pieceOf = [&] {
@@ -531,7 +587,7 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     auto kept = pieceOf();
     if (kept != cell.pieces.end() && !kept->image.isNull()) {
         kept->drawn = m_redraw;
-        show(kept->image);
+        show(kept->image, kept->runs);
         return;
     }
     const bool shownBefore = kept != cell.pieces.end() && kept->drawn != m_redraw;
@@ -543,8 +599,11 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     // text is kept once a later redraw shows it again, so that a first paint
     // (after a change of font, say) costs no more than drawing it.
     const bool large = part.Width() * part.Height() > kLargeTextPixels;
-    const std::size_t bytes =
-        static_cast<std::size_t>(part.Width() * part.Height()) * sizeof(QRgb) + sizeof(Piece);
+    // The runs of a large piece take at most two numbers for every
+    // kRunGap + 1 columns, and one a row.
+    const auto area = static_cast<std::size_t>(part.Width() * part.Height());
+    const std::size_t bytes = area * sizeof(QRgb) + sizeof(Piece) +
+                              (large ? area / 2 + static_cast<std::size_t>(part.Height()) * 12 : 0);
     const bool room = (shownBefore || !large || decorated) && RoomFor(bytes, &cell);
     kept = pieceOf();  // the stale pieces may have gone
     if (!room && !decorated) {
@@ -554,7 +613,7 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
                             static_cast<int>(visible.Width()), static_cast<int>(visible.Height())),
                       static_cast<int>(x), static_cast<int>(y), ink.rgb());
         if (kept == cell.pieces.end() && large) {
-            cell.pieces.push_back({part, {}, m_redraw});
+            cell.pieces.push_back({part, {}, m_redraw, {}});
             m_cachedBytes += PieceBytes(cell.pieces.back());
         }
         return;
@@ -575,14 +634,18 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     } else {
         m_glyphs.Draw(cell.layout, image, image.rect(), originX, originY, ink.rgb());
     }
-    show(image);
+    std::vector<uint32_t> runs;
+    if (large && room) runs = InkRuns(image, brush);
+    show(image, runs);
     if (!room) return;
     if (kept == cell.pieces.end()) {
-        cell.pieces.push_back({part, std::move(image), m_redraw});
+        cell.pieces.push_back({part, std::move(image), m_redraw, std::move(runs)});
         m_cachedBytes += PieceBytes(cell.pieces.back());
     } else {
         kept->image = std::move(image);
-        m_cachedBytes += static_cast<std::size_t>(kept->image.sizeInBytes());
+        kept->runs = std::move(runs);
+        m_cachedBytes += static_cast<std::size_t>(kept->image.sizeInBytes()) +
+                         kept->runs.size() * sizeof(uint32_t);
     }
 }
 

@@ -3,7 +3,8 @@
 // writer (exact end-point rule, patterns, clipping), rectangles and fills
 // clipped before they touch memory, and texts on opaque cells. Texts are
 // rendered once per face, colour, string and visible part and then copied,
-// large or small, because every keystroke redraws the whole sheet; only the
+// large or small (a large one's long runs of the brush colour filled, not
+// read), because every keystroke redraws the whole sheet; only the
 // part of a text inside the clip rectangle is ever rendered, and the cells
 // kept are bounded in bytes: those no recent redraw drew go first, and a
 // text with no room left is drawn straight onto the image.
