@@ -29,6 +29,58 @@ class LineSteps final {
     int64_t Y(uint64_t i) const;
     // Whether the line runs along an axis.
     bool AxisAligned() const { return m_minorExtent == 0; }
+    // Whether x is the coordinate that moves every step, and which way.
+    bool XMajor() const { return m_xMajor; }
+    int MajorSign() const { return m_majorSign; }
+    // About how many pixels stand in a row at one minor coordinate.
+    uint64_t MeanRun() const {
+        return m_minorExtent == 0 ? UINT64_MAX : m_majorExtent / m_minorExtent;
+    }
+
+    // Calls run(x, y, count) for each stretch of the pixels inside the box
+    // at one minor coordinate, in order: `count` pixels from (x, y) on, one
+    // a step along the major axis.
+    template <typename Run>
+    void ForEachRun(Run&& run) const {
+        if (m_count == 0) return;
+        const uint64_t a = m_majorExtent;
+        const uint64_t b = m_minorExtent;
+        if (a >= kShortExtent) {
+            ForEach([&](int64_t x, int64_t y) { run(x, y, uint64_t{1}); });
+            return;
+        }
+        uint64_t q = 0;
+        uint64_t r = 0;
+        Divide(m_first, q, r);
+        int64_t major = MajorAt(m_first);
+        int64_t minor = MinorAt(q + (r > a - r ? 1 : 0));
+        // As in ForEach.
+        const uint64_t twoA = 2 * a;
+        const uint64_t twoB = 2 * b;
+        uint64_t e = 2 * r + a - 1;
+        if (e >= twoA) e -= twoA;
+        const auto give = [&](uint64_t count) {
+            if (m_xMajor) {
+                run(major, minor, count);
+            } else {
+                run(minor, major, count);
+            }
+        };
+        uint64_t count = 1;
+        for (uint64_t i = 1; i < m_count; ++i) {
+            e += twoB;
+            if (e >= twoA) {
+                e -= twoA;
+                give(count);
+                major += m_majorSign * static_cast<int64_t>(count);
+                minor += m_minorSign;
+                count = 1;
+            } else {
+                ++count;
+            }
+        }
+        give(count);
+    }
 
     // Calls visit(x, y) for each pixel inside the box, in order.
     template <typename Visit>

@@ -14,6 +14,9 @@ namespace {
 constexpr int kDot[] = {3, 3};
 constexpr int kDashDot[] = {9, 6, 3, 6};
 constexpr std::size_t kLongestPeriod = 24;
+// Lines at least this many times as long as they are high are written a
+// row's stretch at a time.
+constexpr uint64_t kLongRun = 4;
 static_assert(kDot[0] + kDot[1] <= kLongestPeriod);
 static_assert(kDashDot[0] + kDashDot[1] + kDashDot[2] + kDashDot[3] <= kLongestPeriod);
 
@@ -63,8 +66,27 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
         return;
     }
 
-    if (pattern.empty()) {
+    // From one pixel to the next along the major axis, in bytes.
+    const qsizetype along =
+        steps.XMajor() ? steps.MajorSign() * qsizetype{sizeof(QRgb)} : steps.MajorSign() * stride;
+    // Runs pay where they are long, along a row; elsewhere pixel by pixel.
+    const bool runs = steps.XMajor() && steps.MeanRun() >= kLongRun;
+    if (pattern.empty() && !runs) {
         steps.ForEach([&](int64_t x, int64_t y) { pixel(x, y) = on; });
+        return;
+    }
+    if (pattern.empty()) {
+        steps.ForEachRun([&](int64_t x, int64_t y, uint64_t count) {
+            if (steps.XMajor()) {
+                const int64_t left =
+                    steps.MajorSign() > 0 ? x : x - static_cast<int64_t>(count) + 1;
+                QRgb* row = &pixel(left, y);
+                std::fill(row, row + count, on);
+                return;
+            }
+            auto* at = reinterpret_cast<uchar*>(&pixel(x, y));
+            for (uint64_t k = 0; k < count; ++k, at += along) *reinterpret_cast<QRgb*>(at) = on;
+        });
         return;
     }
     // The colour of each pixel of one period of the pattern; its phase
@@ -76,9 +98,19 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
         for (int k = 0; k < pattern[run]; ++k) colors[period++] = color;
     }
     std::size_t phase = static_cast<std::size_t>(steps.FirstStep() % period);
-    steps.ForEach([&](int64_t x, int64_t y) {
-        pixel(x, y) = colors[phase];
-        if (++phase == period) phase = 0;
+    if (!runs) {
+        steps.ForEach([&](int64_t x, int64_t y) {
+            pixel(x, y) = colors[phase];
+            if (++phase == period) phase = 0;
+        });
+        return;
+    }
+    steps.ForEachRun([&](int64_t x, int64_t y, uint64_t count) {
+        auto* at = reinterpret_cast<uchar*>(&pixel(x, y));
+        for (uint64_t k = 0; k < count; ++k, at += along) {
+            *reinterpret_cast<QRgb*>(at) = colors[phase];
+            if (++phase == period) phase = 0;
+        }
     });
 }
 

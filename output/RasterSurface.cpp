@@ -170,6 +170,9 @@ struct RasterSurface::Impl {
     uint64_t m_redraw = 0;
     uint64_t m_sweptIn = UINT64_MAX;  // the redraw the cells were last swept in
     int m_batches = 0;
+    // The image's rectangle while a batch lives: what it holds back is
+    // written into the image as it was, so its size stays what it was.
+    Rect m_batchImage;
     std::optional<std::pair<Rect, QRgb>> m_heldFill;
     std::vector<Column> m_heldColumns;
     std::vector<Span> m_heldSpans;  // solid horizontal lines
@@ -269,6 +272,7 @@ void RasterSurface::Impl::SetFont(const SheetFont& font) {
 }
 
 Rect RasterSurface::Impl::PaintBox() const {
+    if (m_batches > 0) return Intersect(m_clip, m_batchImage);
     return Intersect(m_clip, {0, 0, m_image.width(), m_image.height()});
 }
 
@@ -654,7 +658,10 @@ RasterSurface::RasterSurface(QImage& image) : m_impl(std::make_unique<Impl>(imag
 RasterSurface::~RasterSurface() = default;
 
 void RasterSurface::BeginBatch() {
-    if (m_impl->m_batches++ == 0) ++m_impl->m_redraw;
+    if (m_impl->m_batches++ == 0) {
+        ++m_impl->m_redraw;
+        m_impl->m_batchImage = {0, 0, m_impl->m_image.width(), m_impl->m_image.height()};
+    }
 }
 
 void RasterSurface::EndBatch() {
