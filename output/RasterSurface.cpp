@@ -130,6 +130,7 @@ struct RasterSurface::Impl {
     // recent redraw drew have gone (but the cell `keep`).
     bool RoomFor(std::size_t bytes, const TextCell* keep);
     void ResetClip();
+    void SetClip(const Rect& clip);
     void SetFont(const SheetFont& font);
     Rect PaintBox() const;  // the clip rectangle within the image
     const TextMetrics& Metrics();
@@ -173,6 +174,7 @@ struct RasterSurface::Impl {
     // The image's rectangle while a batch lives: what it holds back is
     // written into the image as it was, so its size stays what it was.
     Rect m_batchImage;
+    Rect m_batchBox;  // the paint box while a batch lives
     std::optional<std::pair<Rect, QRgb>> m_heldFill;
     std::vector<Column> m_heldColumns;
     std::vector<Span> m_heldSpans;  // solid horizontal lines
@@ -261,7 +263,12 @@ bool RasterSurface::Impl::RoomFor(std::size_t bytes, const TextCell* keep) {
     return m_cachedBytes + bytes <= kMaxCachedBytes;
 }
 
-void RasterSurface::Impl::ResetClip() { m_clip = {0, 0, m_image.width(), m_image.height()}; }
+void RasterSurface::Impl::ResetClip() { SetClip({0, 0, m_image.width(), m_image.height()}); }
+
+void RasterSurface::Impl::SetClip(const Rect& clip) {
+    m_clip = clip;
+    if (m_batches > 0) m_batchBox = Intersect(m_clip, m_batchImage);
+}
 
 void RasterSurface::Impl::SetFont(const SheetFont& font) {
     if (font == m_font) return;
@@ -272,7 +279,7 @@ void RasterSurface::Impl::SetFont(const SheetFont& font) {
 }
 
 Rect RasterSurface::Impl::PaintBox() const {
-    if (m_batches > 0) return Intersect(m_clip, m_batchImage);
+    if (m_batches > 0) return m_batchBox;
     return Intersect(m_clip, {0, 0, m_image.width(), m_image.height()});
 }
 
@@ -661,6 +668,7 @@ void RasterSurface::BeginBatch() {
     if (m_impl->m_batches++ == 0) {
         ++m_impl->m_redraw;
         m_impl->m_batchImage = {0, 0, m_impl->m_image.width(), m_impl->m_image.height()};
+        m_impl->m_batchBox = Intersect(m_impl->m_clip, m_impl->m_batchImage);
     }
 }
 
@@ -676,7 +684,7 @@ void RasterSurface::SetFont(const SheetFont& font) { m_impl->SetFont(font); }
 
 const SheetFont& RasterSurface::GetFont() const { return m_impl->m_font; }
 
-void RasterSurface::SetClipRect(const Rect& clip) { m_impl->m_clip = clip; }
+void RasterSurface::SetClipRect(const Rect& clip) { m_impl->SetClip(clip); }
 
 void RasterSurface::ResetClip() { m_impl->ResetClip(); }
 
