@@ -108,7 +108,7 @@ void DrawProbe(Surface& surface, DesignSource& source, DesignParameters& design,
     const auto legendTop = Offset(y0, design.DHeight * ppm);
     if (!legendTop) return;
     const int64_t step = LineStep(font);
-    const LegendRows rows = ProbeLegend(probe, g, decimalSeparator, language);
+    const LegendRows rows = ProbeLegend(probe, g, decimalSeparator, language, surface.KeptTexts());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (k == 7) continue;
         surface.TextOut(legendX, *legendTop + 5 + static_cast<int64_t>(k) * step, rows[k]);

@@ -99,7 +99,10 @@ void DrawHousing(Surface& surface, const SheetMeasures& sheet, const DesignParam
 void DrawTitle(Surface& surface, const DesignParameters& design, std::string_view separator,
                Language language) {
     const int64_t step = LineStep(surface.Font());
+    FormatMemo* const memo = surface.KeptTexts();
     const auto text = [&](Texts pattern, double value) {
+        if (memo)
+            return std::string(memo->Format(pattern.In(language), value, separator, language));
         return FormatByPattern(pattern.In(language), value, separator, language);
     };
     const Texts title{"РАСЧЕТ РАЗДЕЛЬНО-СОВМЕЩЕННОГО ПЭП ТИПА ТАНДЕМ   Обозначение ",
@@ -116,9 +119,16 @@ void DrawLegend(Surface& surface, const SheetMeasures& sheet, const DesignParame
     const int64_t step = LineStep(surface.Font());
     const int64_t legendX = sheet.clipWidth * 2 / 3;
     const int64_t legendY = sheet.clipHeight / 2 + *TruncPixels(sheet.pixelsPerMm * design.DHeight);
+    FormatMemo* const memo = surface.KeptTexts();
     const auto row = [&](int k, Texts pattern, double value) {
-        surface.TextOut(legendX, legendY + 5 + k * step,
-                        FormatByPattern(pattern.In(language), value, separator, language));
+        const int64_t y = legendY + 5 + k * step;
+        if (memo) {
+            surface.TextOut(legendX, y,
+                            memo->Format(pattern.In(language), value, separator, language));
+        } else {
+            surface.TextOut(legendX, y,
+                            FormatByPattern(pattern.In(language), value, separator, language));
+        }
     };
     const double f = design.F;
     row(0, {"Частота ПЭП #0.### МГц", "Transducer frequency #0.### MHz"}, f / 1000);

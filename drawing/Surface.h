@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "ColorValue.h"
+#include "FormatByPattern.h"
 
 namespace tandem {
 
@@ -70,6 +71,9 @@ class Surface {
     virtual int AreaWidth() const = 0;
     virtual int AreaHeight() const = 0;
     virtual FontMetrics Font() const = 0;
+    // Where the texts of numbers are kept from one drawing to the next, by
+    // a surface that draws again and again; none by default.
+    virtual FormatMemo* KeptTexts() { return nullptr; }
 
     virtual void SetPen(const Pen& pen) = 0;
     virtual void SetBrush(const Color& color) = 0;

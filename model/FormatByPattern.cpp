@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace tandem {
 
@@ -108,6 +109,23 @@ Rounded RoundDecimal(double magnitude, long decimals) {
 }
 
 }  // namespace
+
+std::string_view FormatMemo::Format(std::string_view pattern, double value,
+                                    std::string_view decimalSeparator, Language language) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (const Entry& entry : m_entries) {
+        if (entry.bits == bits && entry.language == language && entry.pattern == pattern &&
+            entry.separator == decimalSeparator) {
+            return entry.text;
+        }
+    }
+    constexpr std::size_t kMostEntries = 64;
+    if (m_entries.size() >= kMostEntries) m_entries.clear();
+    m_entries.push_back({bits, language, std::string(pattern), std::string(decimalSeparator),
+                         FormatByPattern(pattern, value, decimalSeparator, language)});
+    return m_entries.back().text;
+}
 
 std::string FormatByPattern(std::string_view pattern, double value,
                             std::string_view decimalSeparator) {

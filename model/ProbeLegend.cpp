@@ -5,8 +5,10 @@
 namespace tandem {
 
 LegendRows ProbeLegend(const ProbeParameters& probe, const ProbeGeometry& g,
-                       std::string_view separator, Language language) {
+                       std::string_view separator, Language language, FormatMemo* memo) {
     const auto row = [&](Texts pattern, double value) {
+        if (memo)
+            return std::string(memo->Format(pattern.In(language), value, separator, language));
         return FormatByPattern(pattern.In(language), value, separator, language);
     };
     return {

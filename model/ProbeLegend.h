@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "FormatByPattern.h"
 #include "Language.h"
 #include "ProbeGeometry.h"
 #include "ProbeParameters.h"
@@ -15,7 +16,9 @@ namespace tandem {
 inline constexpr std::size_t kLegendRows = 10;
 using LegendRows = std::array<std::string, kLegendRows>;
 
+// With a memo, each text it keeps is not made again.
 LegendRows ProbeLegend(const ProbeParameters& probe, const ProbeGeometry& geometry,
-                       std::string_view decimalSeparator, Language language);
+                       std::string_view decimalSeparator, Language language,
+                       FormatMemo* memo = nullptr);
 
 }  // namespace tandem

@@ -164,7 +164,8 @@ struct RasterSurface::Impl {
     std::optional<TextMetrics> m_metrics;
     GlyphText m_glyphs;
     std::unordered_map<std::string, TextCell> m_textCells;
-    std::string m_key;  // the name of the text being drawn
+    std::string m_key;   // the name of the text being drawn
+    FormatMemo m_texts;  // the legend's numbers as texts
     std::size_t m_cachedBytes = 0;
     // Each outermost batch is a redraw; cells drawn in none of the last two
     // are the first to go.
@@ -693,6 +694,8 @@ Rect RasterSurface::ClipRect() const { return m_impl->m_clip; }
 int RasterSurface::AreaWidth() const { return m_impl->m_image.width(); }
 
 int RasterSurface::AreaHeight() const { return m_impl->m_image.height(); }
+
+FormatMemo* RasterSurface::KeptTexts() { return &m_impl->m_texts; }
 
 FontMetrics RasterSurface::Font() const { return {m_impl->m_font.size, m_impl->m_font.height}; }
 

@@ -59,6 +59,7 @@ class RasterSurface final : public Surface {
     int AreaWidth() const override;
     int AreaHeight() const override;
     FontMetrics Font() const override;
+    FormatMemo* KeptTexts() override;
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Color& color) override;

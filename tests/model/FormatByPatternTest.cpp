@@ -70,5 +70,28 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"a text without a field", "без поля", 5, ".", "без поля"}),
     RowNameFromWhat{});
 
+// A memo gives the text of what it is asked for now, never one it kept for
+// another value, separator, language or pattern, and keeps giving it after
+// it has filled and started afresh.
+TEST(FormatMemo, GivesTheTextOfWhatItIsAskedFor) {
+    FormatMemo memo;
+    const auto format = [&](std::string_view pattern, double value, std::string_view separator,
+                            Language language) {
+        const std::string kept(memo.Format(pattern, value, separator, language));
+        EXPECT_EQ(kept, FormatByPattern(pattern, value, separator, language)) << pattern << value;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 50; ++k) {
+            format("Толщина листа #0.### мм", 12 + k * 0.25, ".", Language::Russian);
+            format("Толщина листа #0.### мм", 12 + k * 0.25, ",", Language::Russian);
+            format("Plate thickness #0.### mm", 12 + k * 0.25, ".", Language::English);
+            format("a #0.### b", std::numeric_limits<double>::quiet_NaN(), ".", Language::English);
+            format("a #0.### b", std::numeric_limits<double>::quiet_NaN(), ".", Language::Russian);
+            format("Угол #0.## град", -0.0, ".", Language::Russian);
+            format("Угол #0.### град", -0.0005, ".", Language::Russian);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tandem
