@@ -4,32 +4,18 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <optional>
 
 #include "FormatByPattern.h"
 #include "PlanTexts.h"
 #include "Reflector.h"
 #include "ReportText.h"
+#include "TypedNumber.h"
 #include "Words.h"
 
 namespace tandem {
-
-namespace {
-
-std::optional<double> TypedNumber(QString text) {
-    text = text.trimmed();
-    text.replace(',', '.');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 BevelPage::BevelPage(DesignSource& source, std::function<double()> longitudinalSpeed,
                      QWidget* parent)

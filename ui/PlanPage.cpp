@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,7 +17,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "Dialogs.h"
@@ -29,6 +27,7 @@
 #include "PlanTexts.h"
 #include "RasterSurface.h"
 #include "ReportText.h"
+#include "TypedNumber.h"
 #include "WholeFileReplace.h"
 #include "Words.h"
 
@@ -38,16 +37,6 @@ namespace {
 
 constexpr int kChartWidth = 300;
 constexpr int kChartHeight = 360;
-
-// A number typed with a point or a comma; nothing for anything else.
-std::optional<double> TypedNumber(QString text) {
-    text = text.trimmed();
-    text.replace(',', '.');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 // The shortest text that reads back as the same number, with `separator`.
 QString ExactText(double value, const std::string& separator) {

@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -12,13 +11,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "BevelPage.h"
 #include "PlanPage.h"
 #include "Reflector.h"
 #include "ReportText.h"
 #include "TandemReport.h"
+#include "TypedNumber.h"
 #include "Words.h"
 
 namespace tandem {
@@ -94,14 +93,7 @@ void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_bevel->SetDecimalSeparator(m_separator);
 }
 
-std::optional<double> ResultsPanel::TargetDepth() const {
-    QString text = m_depth->text().trimmed();
-    text.replace(',', '.');
-    bool ok = false;
-    const double depth = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(depth)) return std::nullopt;
-    return depth;
-}
+std::optional<double> ResultsPanel::TargetDepth() const { return TypedNumber(m_depth->text()); }
 
 void ResultsPanel::ShowLongitudinalSpeed() {
     m_longitudinal->setText(QString::number(m_plan->Inputs().LongitudinalSpeed, 'g', 17));
@@ -112,13 +104,10 @@ void ResultsPanel::ShowLongitudinalSpeed() {
 // A speed the plate cannot have is shown in red with the reason; the one
 // before it stays in use.
 void ResultsPanel::ReadLongitudinalSpeed() {
-    QString text = m_longitudinal->text().trimmed();
-    text.replace(',', '.');
-    bool ok = false;
-    const double speed = QLocale::c().toDouble(text, &ok);
+    const std::optional<double> speed = TypedNumber(m_longitudinal->text());
     const double shear = m_source.ReadDesign().CT;
-    const auto fault = ok ? LongitudinalSpeedFaultOf(speed, shear)
-                          : std::optional(LongitudinalSpeedFault::OutOfRange);
+    const auto fault = speed ? LongitudinalSpeedFaultOf(*speed, shear)
+                             : std::optional(LongitudinalSpeedFault::OutOfRange);
     m_longitudinal->setStyleSheet(fault ? QString("color: %1").arg(kWarningColor) : QString());
     if (fault) {
         SetMadeToolTip(m_longitudinal, QString::fromStdString(LongitudinalSpeedFaultText(
@@ -126,7 +115,7 @@ void ResultsPanel::ReadLongitudinalSpeed() {
     } else {
         SetToolTip(m_longitudinal, kLongitudinalSpeedTip);
     }
-    if (!fault) m_plan->SetLongitudinalSpeed(speed);
+    if (!fault) m_plan->SetLongitudinalSpeed(*speed);
     Refresh();
 }
 
