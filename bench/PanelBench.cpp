@@ -41,16 +41,28 @@ BENCHMARK(BM_ResultsRefresh);
 void BM_PlanPageRefresh(benchmark::State& state) { RefreshPanel(state, true); }
 BENCHMARK(BM_PlanPageRefresh);
 
-// The automatic plan of a 60 mm plate, worked out again on every change while
-// its page is open: it must cost no more than ten fills.
-void BM_AutomaticPlan(benchmark::State& state) {
+// A 60 mm plate, both prisms at 36 degrees, planned automatically with an
+// overlap of 2 mm.
+DesignParameters ThickDesign() {
     DesignParameters design;
     design.DHeight = 60;
     design.Angle1 = 36;
     design.Angle2 = 36;
+    return design;
+}
+
+PlanInputs AutomaticInputs() {
     PlanInputs inputs;
     inputs.Kind = PlanKind::Automatic;
     inputs.Overlap = 2;
+    return inputs;
+}
+
+// The automatic plan of that plate, worked out again on every change while
+// its page is open: it must cost no more than ten fills.
+void BM_AutomaticPlan(benchmark::State& state) {
+    const DesignParameters design = ThickDesign();
+    const PlanInputs inputs = AutomaticInputs();
     for (auto _ : state) benchmark::DoNotOptimize(ComputeZonePlan(design, inputs));
 }
 BENCHMARK(BM_AutomaticPlan);
@@ -58,14 +70,8 @@ BENCHMARK(BM_AutomaticPlan);
 // The chart of that plan as the page draws it: a new image and surface each
 // time, every text rendered afresh.
 void BM_CoverageChart(benchmark::State& state) {
-    DesignParameters design;
-    design.DHeight = 60;
-    design.Angle1 = 36;
-    design.Angle2 = 36;
-    PlanInputs inputs;
-    inputs.Kind = PlanKind::Automatic;
-    inputs.Overlap = 2;
-    const ZonePlan plan = ComputeZonePlan(design, inputs);
+    const DesignParameters design = ThickDesign();
+    const ZonePlan plan = ComputeZonePlan(design, AutomaticInputs());
     constexpr int kChartWidth = 300;
     constexpr int kChartHeight = 360;
     for (auto _ : state) {
