@@ -551,5 +551,13 @@ Design and drawing of a dual-element tandem angle probe: refraction, near field,
         <source>Печать не удалась</source>
         <translation>Printing failed</translation>
     </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
 </context>
 </TS>

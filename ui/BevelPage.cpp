@@ -11,7 +11,7 @@
 #include "FormatByPattern.h"
 #include "PlanTexts.h"
 #include "Reflector.h"
-#include "ReportText.h"
+#include "WarningColor.h"
 #include "TypedNumber.h"
 #include "Words.h"
 

@@ -26,7 +26,7 @@
 #include "PlanTable.h"
 #include "PlanTexts.h"
 #include "RasterSurface.h"
-#include "ReportText.h"
+#include "WarningColor.h"
 #include "TypedNumber.h"
 #include "WholeFileReplace.h"
 #include "Words.h"

@@ -4,20 +4,16 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "BevelPage.h"
 #include "PlanPage.h"
 #include "Reflector.h"
-#include "ReportText.h"
+#include "ReportList.h"
 #include "TandemReport.h"
 #include "TypedNumber.h"
+#include "WarningColor.h"
 #include "Words.h"
 
 namespace tandem {
@@ -66,12 +62,9 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     connect(m_longitudinal, &QLineEdit::textEdited, this, [this] { ReadLongitudinalSpeed(); });
     connect(m_plan, &PlanPage::inputsReplaced, this, [this] { ShowLongitudinalSpeed(); });
     layout->addLayout(form);
-    m_text = new QTextEdit(results);
-    m_text->setObjectName("ResultsText");
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    layout->addWidget(m_text, 1);
-    m_report = std::make_unique<ReportText>(*m_text);
+    m_list = new ReportList(results);
+    m_list->setObjectName("ResultsList");
+    layout->addWidget(m_list, 1);
     resize(700, 680);
     connect(m_depth, &QLineEdit::textChanged, this, [this] { Refresh(); });
     // The page now shown may have missed changes while it was hidden.
@@ -122,7 +115,7 @@ void ResultsPanel::ReadLongitudinalSpeed() {
 void ResultsPanel::Refresh() {
     m_plan->Refresh();
     m_bevel->Refresh();
-    if (!m_text->isVisible()) return;
+    if (!m_list->isVisible()) return;
     const bool typed = !m_depth->text().trimmed().isEmpty();
     const std::optional<double> depth = TargetDepth();
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
@@ -136,7 +129,7 @@ void ResultsPanel::Refresh() {
     }
     for (ReportRow& row : LegendReport(design, m_separator, m_language))
         rows.push_back(std::move(row));
-    m_report->Show(rows);
+    m_list->Show(rows);
 }
 
 void ResultsPanel::showEvent(QShowEvent* event) {

@@ -2,14 +2,14 @@
 // The tandem results beside the main window, on three pages: every quantity
 // with its unit, the reflector the pair sees, warnings in red, the field for
 // the depth the spacing is sought for and the plate's longitudinal speed; the
-// zone plan ("План зон"); and the prism angles for a weld bevel. A tool window of its own, so
-// the main window keeps its layout; its text can be selected and copied. It
+// zone plan ("План зон"); and the prism angles for a weld bevel. A tool
+// window of its own, so the main window keeps its layout; its rows can be
+// selected and copied. It
 // reads the design afresh at each refresh, and refreshes only the page shown.
 
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,14 +19,13 @@
 
 class QLineEdit;
 class QTabWidget;
-class QTextEdit;
 
 namespace tandem {
 
 class BevelPage;
 class Dialogs;
 class PlanPage;
-class ReportText;
+class ReportList;
 
 class ResultsPanel final : public QWidget {
     Q_OBJECT
@@ -45,7 +44,7 @@ class ResultsPanel final : public QWidget {
     void Refresh();
 
     QLineEdit* DepthEdit() const { return m_depth; }
-    QTextEdit* ResultsText() const { return m_text; }
+    ReportList* ResultsList() const { return m_list; }
     QTabWidget* Pages() const { return m_pages; }
     PlanPage* Plan() const { return m_plan; }
     BevelPage* Bevel() const { return m_bevel; }
@@ -71,8 +70,7 @@ class ResultsPanel final : public QWidget {
     BevelPage* m_bevel = nullptr;
     QLineEdit* m_longitudinal = nullptr;
     QLineEdit* m_depth = nullptr;
-    QTextEdit* m_text = nullptr;
-    std::unique_ptr<ReportText> m_report;
+    ReportList* m_list = nullptr;
     // The reflector's rows change with few of the fields.
     ReflectorMemo m_reflector;
     std::string m_separator = ".";

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ namespace {
 // Every text a reader may meet in the window and the results window, each
 // with the object it was found on: titles, labels, buttons, items, tooltips,
 // placeholders, names for screen readers, tabs, table cells and headers, the
-// results' text, and the menus, on the widgets shown. The designation is the
+// results' rows, and the menus, on the widgets shown. The designation is the
 // user's and is left out.
 QStringList ShownTexts(QWidget& root) {
     QStringList texts;
@@ -77,6 +78,10 @@ QStringList ShownTexts(QWidget& root) {
             }
         }
         if (auto* text = qobject_cast<QTextEdit*>(widget)) add(text->toPlainText());
+        if (auto* list = qobject_cast<QListView*>(widget)) {
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                add(list->model()->index(row, 0).data().toString());
+        }
     }
     return texts;
 }

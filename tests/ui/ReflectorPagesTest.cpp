@@ -13,6 +13,7 @@
 #include "PaintBox.h"
 #include "PlanPage.h"
 #include "ProjectCommands.h"
+#include "ReportList.h"
 #include "ResultsPanel.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
@@ -28,7 +29,7 @@ class ReflectorPagesTest : public testing::Test {
         form.show();
         form.findChild<QAction*>("ShowResults")->trigger();
     }
-    QString Shown() const { return form.Results()->ResultsText()->toPlainText(); }
+    QString Shown() const { return form.Results()->ResultsList()->Text(); }
     void TypeSpeed(const QString& text) {
         QLineEdit* edit = form.Results()->LongitudinalSpeedEdit();
         edit->setText(text);

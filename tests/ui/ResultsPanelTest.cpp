@@ -2,17 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <filesystem>
 
 #include "FakeDialogs.h"
 #include "PaintBox.h"
+#include "ReportList.h"
 #include "ResultsPanel.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
@@ -26,7 +26,7 @@ class ResultsPanelTest : public testing::Test {
   protected:
     void SetUp() override { form.show(); }
     QAction* Action(const char* name) { return form.findChild<QAction*>(name); }
-    QString Shown() const { return form.Results()->ResultsText()->toPlainText(); }
+    QString Shown() const { return form.Results()->ResultsList()->Text(); }
 
     FakeDialogs dialogs;
     TTandemForm form{dialogs};
@@ -43,7 +43,12 @@ TEST_F(ResultsPanelTest, OpensFromItsMenuWithTheResultsOfTheDesign) {
     EXPECT_TRUE(text.contains("Время пробега от ПЭП до ПЭП 27.358 мкс"));
     EXPECT_TRUE(text.contains("лучи не пересекаются в изделии"));
     // Warnings stand out in red.
-    EXPECT_TRUE(form.Results()->ResultsText()->toHtml().contains("#c00000"));
+    const ReportList* list = form.Results()->ResultsList();
+    const QModelIndexList warnings =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                             "лучи не пересекаются в изделии", 1, Qt::MatchContains);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings[0].data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#c00000"));
     // The main window keeps its own size.
     EXPECT_EQ(form.DrawingArea()->size(), QSize(972, 363));
 
@@ -80,31 +85,32 @@ TEST_F(ResultsPanelTest, TheTargetDepthIsTypedIntoThePanel) {
     EXPECT_TRUE(depth->styleSheet().isEmpty());
 }
 
-// The panel is rebuilt at every keystroke in the design; a reader scrolled
+// The panel is refreshed at every keystroke in the design; a reader scrolled
 // down, or copying a selection, must not be sent back to the top each time.
 TEST_F(ResultsPanelTest, ARefreshKeepsThePlaceAndTheSelection) {
     Action("ShowResults")->trigger();
     form.Results()->resize(300, 150);
     QApplication::processEvents();
-    QTextEdit* text = form.Results()->ResultsText();
-    QScrollBar* scroll = text->verticalScrollBar();
+    ReportList* list = form.Results()->ResultsList();
+    QScrollBar* scroll = list->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
-    QTextCursor selection(text->document());
-    selection.setPosition(40);
-    selection.setPosition(70, QTextCursor::KeepAnchor);
-    text->setTextCursor(selection);
+    list->selectionModel()->select(
+        QItemSelection(list->model()->index(3, 0), list->model()->index(4, 0)),
+        QItemSelectionModel::Select);
     const int place = scroll->maximum() / 2;
     scroll->setValue(place);
 
     const QString before = Shown();
     form.Field(NumericField::CT)->SetValue(3300);
+    QApplication::processEvents();
     EXPECT_NE(Shown(), before);
     EXPECT_EQ(scroll->value(), place);
-    EXPECT_EQ(text->textCursor().anchor(), 40);
-    EXPECT_EQ(text->textCursor().position(), 70);
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(std::min(rows[0].row(), rows[1].row()), 3);
 
-    // A field the results do not use leaves the text untouched.
-    QSignalSpy rewrites(text->document(), &QTextDocument::contentsChanged);
+    // A field the results do not use leaves the rows untouched.
+    QSignalSpy rewrites(list->model(), &QAbstractItemModel::dataChanged);
     form.Field(NumericField::Net)->SetValue(5);
     EXPECT_EQ(rewrites.count(), 0);
 }
