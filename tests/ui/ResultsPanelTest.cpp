@@ -48,6 +48,9 @@ TEST_F(ResultsPanelTest, OpensFromItsMenuWithTheResultsOfTheDesign) {
         list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
                              "лучи не пересекаются в изделии", 1, Qt::MatchContains);
     ASSERT_EQ(warnings.size(), 1);
+    // It opens at its first row.
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
     EXPECT_EQ(warnings[0].data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#c00000"));
     // The main window keeps its own size.
     EXPECT_EQ(form.DrawingArea()->size(), QSize(972, 363));
