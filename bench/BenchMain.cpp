@@ -54,6 +54,7 @@ constexpr std::array kRows{
     BenchRow{"BM_RedrawHugeApart", "default sheet, 7776 × 2904, drawn apart",
              OtherAtMost(kSameWork, "BM_RedrawHuge")},
     BenchRow{"BM_ResultsRefresh", "results window, a field changed", AtMost(1, "BM_RedrawDefault")},
+    BenchRow{"BM_ResultsRefreshPainted", "results window, a field changed, painted", {}},
     BenchRow{"BM_PlanPageRefresh", "zone plan page, a field changed", {}},
     BenchRow{"BM_AutomaticPlan", "automatic zone plan, 60 mm", Floor(10)},
     BenchRow{"BM_CoverageChart", "its coverage chart, 300 × 360, cold", {}},

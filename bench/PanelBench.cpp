@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTabWidget>
 
@@ -19,24 +20,36 @@
 namespace tandem {
 namespace {
 
+// Painted: each change is painted as the window would be before the next
+// key; the rows are laid out and drawn then.
+enum class Painting { No, Yes };
+
 // One field changed per iteration, between two values, as a user's key
 // would change it.
-void RefreshPanel(benchmark::State& state, bool planPage) {
+void RefreshPanel(benchmark::State& state, bool planPage, Painting painting = Painting::No) {
     DesignTexts design;
     QtDialogs dialogs;
     ResultsPanel panel(design, dialogs, nullptr);
     if (planPage) panel.Pages()->setCurrentWidget(panel.Plan());
     panel.show();
+    // The window's first paint, before the measure.
+    QApplication::processEvents();
     bool other = false;
     for (auto _ : state) {
         design.Type(NumericField::L, other ? "9" : "8");
         other = !other;
         panel.Refresh();
+        if (painting == Painting::Yes) QApplication::processEvents();
     }
 }
 
 void BM_ResultsRefresh(benchmark::State& state) { RefreshPanel(state, false); }
 BENCHMARK(BM_ResultsRefresh);
+
+void BM_ResultsRefreshPainted(benchmark::State& state) {
+    RefreshPanel(state, false, Painting::Yes);
+}
+BENCHMARK(BM_ResultsRefreshPainted);
 
 void BM_PlanPageRefresh(benchmark::State& state) { RefreshPanel(state, true); }
 BENCHMARK(BM_PlanPageRefresh);

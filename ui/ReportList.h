@@ -1,10 +1,11 @@
 #pragma once
 // Report rows in a read-only list, one line a row: headings bold with space
-// above, warnings bold in red. A new set of rows sets only the rows that
-// differ, and only they are painted again; the list is laid out again only
-// when rows come or go or one grows longer, so a keystroke costs little and
-// the reader's place and selection stay where they were. The selected rows
-// are copied as lines of text.
+// above, warnings bold in red, a long row wrapped at the list's width. A new
+// set of rows sets only the rows that differ, and only they are painted
+// again; the list is laid out again only when rows come or go or one changes
+// its length, so a keystroke costs little and the reader's place and
+// selection stay where they were. The selected rows are copied as lines of
+// text.
 
 #include <QListView>
 #include <QString>
@@ -32,6 +33,11 @@ class ReportList final : public QListView {
     void CopySelection() const;
 
     QAction* CopyAction() const { return m_copy; }
+
+  protected:
+    // Paints each changed stretch of rows on its own, not every row between
+    // the first and the last of them.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     class RowModel;

@@ -134,5 +134,33 @@ TEST(ReportList, TheSelectionAndThePlaceStayAndAreCopied) {
     EXPECT_EQ(list.Text().count('\n'), 13);
 }
 
+// A row longer than the list is wide goes on to further lines, in a list
+// laid out again when its width changes or a row changes its length.
+TEST(ReportList, ALongRowWrapsAtTheListsWidth) {
+    ReportList list;
+    list.resize(400, 300);
+    list.show();
+    const std::string words = "word word word word word word";
+    list.Show({{Kind::Value, "short"}, {Kind::Value, "short"}});
+    QApplication::processEvents();
+    const int line = list.visualRect(list.model()->index(0, 0)).height();
+    ASSERT_GT(line, 0);
+    list.Show({{Kind::Value, "short"}, {Kind::Value, words}});
+    QApplication::processEvents();
+    EXPECT_EQ(list.visualRect(list.model()->index(1, 0)).height(), line);
+    list.resize(120, 300);
+    QTest::qWait(150);  // the list lays itself out a moment after a resize
+    const int wrapped = list.visualRect(list.model()->index(1, 0)).height();
+    EXPECT_GT(wrapped, line + line / 2);
+    list.Show({{Kind::Value, "short"}, {Kind::Value, "short again"}});
+    QApplication::processEvents();
+    EXPECT_EQ(list.visualRect(list.model()->index(1, 0)).height(), line);
+    // A row on one line that grows past the width wraps at once.
+    list.Show({{Kind::Value, "short"}, {Kind::Value, words}});
+    QApplication::processEvents();
+    EXPECT_EQ(list.visualRect(list.model()->index(1, 0)).height(), wrapped);
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+}
+
 }  // namespace
 }  // namespace tandem
