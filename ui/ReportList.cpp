@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
@@ -172,7 +171,7 @@ class ReportList::RowModel final : public QAbstractListModel {
 
     std::vector<ReportRow> m_rows;
     mutable std::vector<Line> m_lines;  // one a row
-    QFont m_bold;                       // the view's font, made bold
+    QFont m_bold;                       // bold; the rest is the view's
     QBrush m_warning;
 };
 
