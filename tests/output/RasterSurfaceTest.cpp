@@ -330,6 +330,68 @@ TEST(RasterSurface, HeldFillsAndAxisLinesPaintInTheirOrder) {
     }
 }
 
+// Texts, rectangles and broken lines among fills and axis lines: a batch
+// holds them all and writes the background only where nothing held will
+// cover it, and still paints what each operation paints at once.
+TEST(RasterSurface, HeldTextsAndRectanglesPaintInTheirOrder) {
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 60;
+    const Color colors[] = {kWhite, kAqua, kBlack, kRed, kBlue};
+    const char* const texts[] = {"a", "ПЭП 1", "Сетка 5 мм", "WWWWWWWWWWWWWWWW"};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        const auto draw = [&](RasterSurface& surface) {
+            std::mt19937 steps(seed * 7919);
+            const auto pick = [&](int from, int to) {
+                return std::uniform_int_distribution<int>(from, to)(steps);
+            };
+            surface.SetClipRect({pick(-2, 5), pick(-2, 5), pick(100, 125), pick(50, 65)});
+            surface.SetBrush(kWhite);
+            surface.FillRect({0, 0, kWidth, kHeight});
+            for (int k = 0; k < 30; ++k) {
+                const Color color = colors[pick(0, 4)];
+                const int a = pick(-10, 130);
+                const int b = pick(-10, 70);
+                switch (pick(0, 5)) {
+                    case 0:
+                        surface.SetBrush(color);
+                        surface.FillRect({a, b, pick(-10, 130), pick(-10, 70)});
+                        break;
+                    case 1:
+                        surface.SetPen({color, PenStyle::Solid});
+                        surface.MoveTo(a, b);
+                        surface.LineTo(pick(0, 1) ? a : pick(-10, 130), pick(-10, 70));
+                        break;
+                    case 2:
+                        surface.SetPen({color, pick(0, 1) ? PenStyle::Dot : PenStyle::DashDot});
+                        surface.MoveTo(a, b);
+                        surface.LineTo(pick(-10, 130), pick(-10, 70));
+                        break;
+                    case 3:
+                        surface.SetPen({color, PenStyle::Solid});
+                        surface.SetBrush(colors[pick(0, 4)]);
+                        surface.Rectangle(a, b, pick(-10, 130), pick(-10, 70));
+                        break;
+                    default:
+                        surface.SetBrush(color);
+                        surface.TextOut(a - 40, b - 10, texts[pick(0, 3)]);
+                        break;
+                }
+            }
+        };
+        QImage single = Blank(kWidth, kHeight);
+        QImage batched = Blank(kWidth, kHeight);
+        RasterSurface one(single);
+        RasterSurface many(batched);
+        draw(one);
+        // Twice, so that the second batch shows the texts kept by the first.
+        for (int redraw = 0; redraw < 2; ++redraw) {
+            const RasterSurface::Batch batch(many);
+            draw(many);
+        }
+        ASSERT_TRUE(batched == single) << "seed " << seed;
+    }
+}
+
 struct QPainterRow {
     const char* what;
     Typed typed;
