@@ -82,10 +82,12 @@ __attribute__((target("avx2"))) void CopyEight(QRgb* to, const QRgb* from, int64
     for (; i < count; ++i) to[i] = from[i];
 }
 
-bool HasEight() {
-    static const bool eight = __builtin_cpu_supports("avx2");
-    return eight;
-}
+const bool kHasEight = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+bool HasEight() { return kHasEight; }
 #endif
 
 // `count` pixels of one colour; eight at a time where the processor has
@@ -190,7 +192,9 @@ struct RasterSurface::Impl {
     void ResetClip();
     void SetClip(const Rect& clip);
     void SetFont(const SheetFont& font);
-    Rect PaintBox() const;  // the clip rectangle within the image
+    // The clip rectangle within the image.
+    Rect PaintBox() const { return m_batches > 0 ? m_batchBox : ImageBox(); }
+    Rect ImageBox() const;
     const TextMetrics& Metrics();
     QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
     // Writes what a batch holds back.
@@ -204,6 +208,10 @@ struct RasterSurface::Impl {
     void HoldFill(const Rect& r, QRgb color);
     // The operations held after the background, in their order.
     void WriteHeld();
+    // Whether a held operation paints every pixel of its box.
+    static bool Covers(const HeldOp& op);
+    // A held fill or text but where the rectangles of m_across cover it.
+    void WriteUncovered(const HeldOp& op);
     // A text's piece shown at `visible`, by its runs where it has them.
     void ShowText(const QImage& image, const std::vector<uint32_t>* runs, const Rect& visible,
                   QRgb brush);
@@ -260,6 +268,7 @@ struct RasterSurface::Impl {
     // background under them is not written.
     std::vector<Rect> m_covers;
     std::vector<Rect> m_across;
+    std::vector<std::pair<int64_t, int64_t>> m_open;
     uchar* m_bits = nullptr;  // the image's pixels while painting
     qsizetype m_stride = 0;
 };
@@ -355,8 +364,7 @@ void RasterSurface::Impl::SetFont(const SheetFont& font) {
     m_metrics.reset();
 }
 
-Rect RasterSurface::Impl::PaintBox() const {
-    if (m_batches > 0) return m_batchBox;
+Rect RasterSurface::Impl::ImageBox() const {
     return Intersect(m_clip, {0, 0, m_image.width(), m_image.height()});
 }
 
@@ -499,8 +507,29 @@ void RasterSurface::Impl::PaintSpans(int64_t y, const Span*& span, const Span* e
     }
 }
 
+bool RasterSurface::Impl::Covers(const HeldOp& op) {
+    return op.kind != HeldOp::Kind::Line && op.box.Width() >= kLeastCover;
+}
+
 void RasterSurface::Impl::WriteHeld() {
-    for (HeldOp& op : m_ops) {
+    for (std::size_t i = 0; i < m_ops.size(); ++i) {
+        const HeldOp& op = m_ops[i];
+        // What a large fill or text held later covers of it is not written:
+        // at a large font the texts' cells cover one another many times.
+        if (Covers(op) && op.box.Width() * op.box.Height() > kLargeTextPixels) {
+            m_across.clear();
+            for (std::size_t k = i + 1; k < m_ops.size(); ++k) {
+                const Rect& r = m_ops[k].box;
+                if (Covers(m_ops[k]) && r.left < op.box.right && r.right > op.box.left &&
+                    r.top < op.box.bottom && r.bottom > op.box.top) {
+                    m_across.push_back(r);
+                }
+            }
+            if (!m_across.empty()) {
+                WriteUncovered(op);
+                continue;
+            }
+        }
         switch (op.kind) {
             case HeldOp::Kind::Fill:
                 if (op.box.Width() == 1) {
@@ -522,6 +551,77 @@ void RasterSurface::Impl::WriteHeld() {
         }
     }
     m_ops.clear();
+}
+
+void RasterSurface::Impl::WriteUncovered(const HeldOp& op) {
+    std::sort(m_across.begin(), m_across.end(),
+              [](const Rect& a, const Rect& b) { return a.left < b.left; });
+    // The rows split into bands that the same rectangles cross.
+    std::vector<int64_t>& edges = m_edges;
+    edges.clear();
+    edges.push_back(op.box.top);
+    edges.push_back(op.box.bottom);
+    for (const Rect& r : m_across) {
+        edges.push_back(std::max(r.top, op.box.top));
+        edges.push_back(std::min(r.bottom, op.box.bottom));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const bool text = op.kind == HeldOp::Kind::Text;
+    const uint32_t* run = text && op.runs ? op.runs->data() : nullptr;
+    const qsizetype stride = text ? op.image.bytesPerLine() : 0;
+    const uchar* const bits = text ? op.image.constBits() : nullptr;
+    const int64_t width = op.box.Width();
+    std::vector<std::pair<int64_t, int64_t>>& open = m_open;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int64_t first = edges[band];
+        const int64_t end = edges[band + 1];
+        // The columns of the band, relative to the box, that nothing covers.
+        open.clear();
+        int64_t x = op.box.left;
+        for (const Rect& r : m_across) {
+            if (r.top > first || r.bottom <= first) continue;
+            if (r.left > x)
+                open.emplace_back(x - op.box.left, std::min(r.left, op.box.right) - op.box.left);
+            x = std::max(x, r.right);
+        }
+        if (x < op.box.right) open.emplace_back(x - op.box.left, width);
+        for (int64_t y = first; y < end; ++y) {
+            QRgb* to = Row(y) + op.box.left;
+            if (!text) {
+                for (const auto& [a, b] : open) FillPixels(to + a, b - a, op.color);
+                continue;
+            }
+            const auto* source = reinterpret_cast<const QRgb*>(bits + (y - op.box.top) * stride);
+            if (!run) {
+                for (const auto& [a, b] : open) CopyPixels(to + a, source + a, b - a);
+                continue;
+            }
+            // Each part of the row from the row's runs: the brush between
+            // them, the piece within them.
+            for (const auto& [a, b] : open) {
+                const uint32_t* at = run;
+                int64_t from = 0;
+                const auto part = [&](int64_t start, int64_t stop, bool ink) {
+                    start = std::max(start, a);
+                    stop = std::min(stop, b);
+                    if (start >= stop) return;
+                    if (ink) {
+                        CopyPixels(to + start, source + start, stop - start);
+                    } else {
+                        FillPixels(to + start, stop - start, op.color);
+                    }
+                };
+                for (uint32_t k = *at++; k > 0 && from < b; --k, at += 2) {
+                    part(from, at[0], false);
+                    part(at[0], at[1], true);
+                    from = at[1];
+                }
+                part(from, width, false);
+            }
+            run += 1 + 2 * std::size_t{*run};
+        }
+    }
 }
 
 void RasterSurface::Impl::ShowText(const QImage& image, const std::vector<uint32_t>* runs,
@@ -640,9 +740,7 @@ void RasterSurface::Impl::Flush() {
     m_covers.clear();
     m_across.clear();
     for (const HeldOp& op : m_ops) {
-        if (op.kind != HeldOp::Kind::Line && op.box.Width() >= kLeastCover) {
-            m_covers.push_back(op.box);
-        }
+        if (Covers(op)) m_covers.push_back(op.box);
     }
     std::sort(m_covers.begin(), m_covers.end(),
               [](const Rect& a, const Rect& b) { return a.top < b.top; });
