@@ -166,7 +166,7 @@ struct RasterSurface::Impl {
     // What a batch holds after its background and grid, written after
     // them in the order drawn.
     struct HeldOp {
-        enum class Kind { Fill, Line, Text };
+        enum class Kind { Fill, Line, Text, Glyphs };
         Kind kind;
         Rect box;        // the pixels it paints lie in it, within the paint box
         QRgb color = 0;  // of a fill; the brush under a text
@@ -177,6 +177,12 @@ struct RasterSurface::Impl {
         // A text: its piece, shown at `box`, and the piece's runs.
         QImage image;
         std::shared_ptr<const std::vector<uint32_t>> runs;
+        // A text no piece holds: its glyphs on the brush, its top-left
+        // corner at (x, y).
+        GlyphText::Layout layout;
+        int x = 0;
+        int y = 0;
+        QRgb ink = 0;
     };
 
     explicit Impl(QImage& image) : m_image(image) { ResetClip(); }
@@ -212,6 +218,8 @@ struct RasterSurface::Impl {
     static bool Covers(const HeldOp& op);
     // A held fill or text but where the rectangles of m_across cover it.
     void WriteUncovered(const HeldOp& op);
+    // The part `r` of a text's cell drawn glyph by glyph.
+    void WriteGlyphs(const HeldOp& op, const Rect& r);
     // A text's piece shown at `visible`, by its runs where it has them.
     void ShowText(const QImage& image, const std::vector<uint32_t>* runs, const Rect& visible,
                   QRgb brush);
@@ -548,9 +556,20 @@ void RasterSurface::Impl::WriteHeld() {
             case HeldOp::Kind::Text:
                 ShowText(op.image, op.runs.get(), op.box, op.color);
                 break;
+            case HeldOp::Kind::Glyphs:
+                WriteGlyphs(op, op.box);
+                break;
         }
     }
     m_ops.clear();
+}
+
+void RasterSurface::Impl::WriteGlyphs(const HeldOp& op, const Rect& r) {
+    Fill(r, op.color);
+    m_glyphs.Draw(op.layout, m_image,
+                  QRect(static_cast<int>(r.left), static_cast<int>(r.top),
+                        static_cast<int>(r.Width()), static_cast<int>(r.Height())),
+                  op.x, op.y, op.ink);
 }
 
 void RasterSurface::Impl::WriteUncovered(const HeldOp& op) {
@@ -586,6 +605,12 @@ void RasterSurface::Impl::WriteUncovered(const HeldOp& op) {
             x = std::max(x, r.right);
         }
         if (x < op.box.right) open.emplace_back(x - op.box.left, width);
+        if (op.kind == HeldOp::Kind::Glyphs) {
+            for (const auto& [a, b] : open) {
+                WriteGlyphs(op, {op.box.left + a, first, op.box.left + b, end});
+            }
+            continue;
+        }
         for (int64_t y = first; y < end; ++y) {
             QRgb* to = Row(y) + op.box.left;
             if (!text) {
@@ -904,12 +929,19 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     const bool room = (shownBefore || !large || decorated) && RoomFor(bytes, &cell);
     kept = pieceOf();  // the stale pieces may have gone
     if (!room && !decorated) {
-        Flush();
-        Fill(visible, ToQRgb(m_brush));
-        m_glyphs.Draw(cell.layout, m_image,
-                      QRect(static_cast<int>(visible.left), static_cast<int>(visible.top),
-                            static_cast<int>(visible.Width()), static_cast<int>(visible.Height())),
-                      static_cast<int>(x), static_cast<int>(y), ink.rgb());
+        HeldOp glyphs;
+        glyphs.kind = HeldOp::Kind::Glyphs;
+        glyphs.box = visible;
+        glyphs.color = brush;
+        glyphs.layout = cell.layout;
+        glyphs.x = static_cast<int>(x);
+        glyphs.y = static_cast<int>(y);
+        glyphs.ink = ink.rgb();
+        if (Holding()) {
+            m_ops.push_back(std::move(glyphs));
+        } else {
+            WriteGlyphs(glyphs, visible);
+        }
         if (kept == cell.pieces.end() && large) {
             cell.pieces.push_back({part, {}, m_redraw, {}});
             m_cachedBytes += PieceBytes(cell.pieces.back());

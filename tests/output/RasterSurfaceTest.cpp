@@ -401,10 +401,12 @@ TEST_P(HeldTexts, PaintInTheirOrder) {
         draw(one);
         // Twice, so that the second batch shows the texts kept by the first.
         for (int redraw = 0; redraw < 2; ++redraw) {
-            const RasterSurface::Batch batch(many);
-            draw(many);
+            {
+                const RasterSurface::Batch batch(many);
+                draw(many);
+            }
+            ASSERT_TRUE(batched == single) << "seed " << seed << ", redraw " << redraw;
         }
-        ASSERT_TRUE(batched == single) << "seed " << seed;
     }
 }
 
