@@ -276,6 +276,7 @@ struct RasterSurface::Impl {
     // background under them is not written.
     std::vector<Rect> m_covers;
     std::vector<Rect> m_across;
+    int64_t m_acrossUntil = 0;  // the row from which m_across may differ
     std::vector<std::pair<int64_t, int64_t>> m_open;
     uchar* m_bits = nullptr;  // the image's pixels while painting
     qsizetype m_stride = 0;
@@ -675,16 +676,16 @@ void RasterSurface::Impl::ShowText(const QImage& image, const std::vector<uint32
 void RasterSurface::Impl::CopyBackground(QRgb* row, const QRgb* model, int64_t left, int64_t right,
                                          int64_t y, std::size_t& cover) {
     // Rows come down the image: what covers row y is what began above it and
-    // has not ended.
-    bool changed = false;
-    for (; cover < m_covers.size() && m_covers[cover].top <= y; ++cover) {
-        m_across.push_back(m_covers[cover]);
-        changed = true;
-    }
-    changed |= std::erase_if(m_across, [&](const Rect& r) { return r.bottom <= y; }) > 0;
-    if (changed) {
+    // has not ended, the same down to the next row where one begins or ends.
+    if (y >= m_acrossUntil) {
+        for (; cover < m_covers.size() && m_covers[cover].top <= y; ++cover) {
+            m_across.push_back(m_covers[cover]);
+        }
+        std::erase_if(m_across, [&](const Rect& r) { return r.bottom <= y; });
         std::sort(m_across.begin(), m_across.end(),
                   [](const Rect& a, const Rect& b) { return a.left < b.left; });
+        m_acrossUntil = cover < m_covers.size() ? m_covers[cover].top : INT64_MAX;
+        for (const Rect& r : m_across) m_acrossUntil = std::min(m_acrossUntil, r.bottom);
     }
     int64_t x = left;
     for (const Rect& r : m_across) {
@@ -770,6 +771,7 @@ void RasterSurface::Impl::Flush() {
     std::sort(m_covers.begin(), m_covers.end(),
               [](const Rect& a, const Rect& b) { return a.top < b.top; });
     std::size_t cover = 0;
+    m_acrossUntil = INT64_MIN;
     m_model.resize(static_cast<std::size_t>(m_image.width()));
     QRgb* const model = m_model.data();
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
