@@ -14,8 +14,8 @@ namespace {
 constexpr int kDot[] = {3, 3};
 constexpr int kDashDot[] = {9, 6, 3, 6};
 constexpr std::size_t kLongestPeriod = 24;
-// Lines at least this many times as long as they are high are written a
-// row's stretch at a time.
+// Lines at least this many times as long as they are high (or high as they
+// are long) are written a stretch at a time.
 constexpr uint64_t kLongRun = 4;
 static_assert(kDot[0] + kDot[1] <= kLongestPeriod);
 static_assert(kDashDot[0] + kDashDot[1] + kDashDot[2] + kDashDot[3] <= kLongestPeriod);
@@ -69,8 +69,9 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
     // From one pixel to the next along the major axis, in bytes.
     const qsizetype along =
         steps.XMajor() ? steps.MajorSign() * qsizetype{sizeof(QRgb)} : steps.MajorSign() * stride;
-    // Runs pay where they are long, along a row; elsewhere pixel by pixel.
-    const bool runs = steps.XMajor() && steps.MeanRun() >= kLongRun;
+    // Runs pay where they are long, along a row or down a column; elsewhere
+    // pixel by pixel.
+    const bool runs = steps.MeanRun() >= kLongRun;
     if (pattern.empty() && !runs) {
         steps.ForEach([&](int64_t x, int64_t y) { pixel(x, y) = on; });
         return;

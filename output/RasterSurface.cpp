@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,9 +42,12 @@ constexpr int64_t kLargeTextPixels = 16384;
 // Within a large text kept, a run of the brush colour at least this long is
 // written as a fill; a shorter one is copied with the text around it.
 constexpr int kRunGap = 64;
+// A held text or fill at least this wide leaves the background under it
+// unwritten.
+constexpr int64_t kLeastCover = 16;
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define TANDEM_FILL_EIGHT 1
+#define TANDEM_EIGHT 1
 __attribute__((target("avx2"))) void FillEight(QRgb* pixels, int64_t count, QRgb color) {
     const __m256i eight = _mm256_set1_epi32(static_cast<int>(color));
     auto* at = reinterpret_cast<__m256i*>(pixels);
@@ -57,19 +61,58 @@ __attribute__((target("avx2"))) void FillEight(QRgb* pixels, int64_t count, QRgb
     for (; i + 8 <= count; i += 8, ++at) _mm256_storeu_si256(at, eight);
     for (; i < count; ++i) pixels[i] = color;
 }
+
+__attribute__((target("avx2"))) void CopyEight(QRgb* to, const QRgb* from, int64_t count) {
+    const auto* source = reinterpret_cast<const __m256i*>(from);
+    auto* target = reinterpret_cast<__m256i*>(to);
+    int64_t i = 0;
+    for (; i + 32 <= count; i += 32, source += 4, target += 4) {
+        const __m256i a = _mm256_loadu_si256(source);
+        const __m256i b = _mm256_loadu_si256(source + 1);
+        const __m256i c = _mm256_loadu_si256(source + 2);
+        const __m256i d = _mm256_loadu_si256(source + 3);
+        _mm256_storeu_si256(target, a);
+        _mm256_storeu_si256(target + 1, b);
+        _mm256_storeu_si256(target + 2, c);
+        _mm256_storeu_si256(target + 3, d);
+    }
+    for (; i + 8 <= count; i += 8, ++source, ++target) {
+        _mm256_storeu_si256(target, _mm256_loadu_si256(source));
+    }
+    for (; i < count; ++i) to[i] = from[i];
+}
+
+const bool kHasEight = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+bool HasEight() { return kHasEight; }
 #endif
 
 // `count` pixels of one colour; eight at a time where the processor has
 // AVX2.
 void FillPixels(QRgb* pixels, int64_t count, QRgb color) {
-#if defined(TANDEM_FILL_EIGHT)
-    static const bool eight = __builtin_cpu_supports("avx2");
-    if (eight) {
+#if defined(TANDEM_EIGHT)
+    if (HasEight()) {
         FillEight(pixels, count, color);
         return;
     }
 #endif
     std::fill(pixels, pixels + count, color);
+}
+
+// `count` pixels copied, eight at a time where the processor has AVX2: rows
+// of a few thousand bytes go faster so than by memcpy, which moves them as
+// a string of bytes.
+void CopyPixels(QRgb* to, const QRgb* from, int64_t count) {
+#if defined(TANDEM_EIGHT)
+    if (HasEight()) {
+        CopyEight(to, from, count);
+        return;
+    }
+#endif
+    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
@@ -96,7 +139,8 @@ struct RasterSurface::Impl {
         // Of a large piece, where each row differs from the brush: the
         // number of runs, then each run's first and end column; the rest of
         // the row is the brush colour, written without reading the piece.
-        std::vector<uint32_t> runs;
+        // None for a small piece.
+        std::shared_ptr<const std::vector<uint32_t>> runs;
     };
     struct TextCell {
         GlyphText::Layout layout;
@@ -119,6 +163,28 @@ struct RasterSurface::Impl {
         uint64_t order;
     };
 
+    // What a batch holds after its background and grid, written after
+    // them in the order drawn.
+    struct HeldOp {
+        enum class Kind { Fill, Line, Text, Glyphs };
+        Kind kind;
+        Rect box;        // the pixels it paints lie in it, within the paint box
+        QRgb color = 0;  // of a fill; the brush under a text
+        // A line: its steps, its pen and the colour of its gaps.
+        std::optional<LineSteps> steps;
+        Pen pen;
+        Color gap;
+        // A text: its piece, shown at `box`, and the piece's runs.
+        QImage image;
+        std::shared_ptr<const std::vector<uint32_t>> runs;
+        // A text no piece holds: its glyphs on the brush, its top-left
+        // corner at (x, y).
+        GlyphText::Layout layout;
+        int x = 0;
+        int y = 0;
+        QRgb ink = 0;
+    };
+
     explicit Impl(QImage& image) : m_image(image) { ResetClip(); }
 
     static std::size_t LayoutBytes(const std::string& key, const GlyphText::Layout& layout);
@@ -132,11 +198,31 @@ struct RasterSurface::Impl {
     void ResetClip();
     void SetClip(const Rect& clip);
     void SetFont(const SheetFont& font);
-    Rect PaintBox() const;  // the clip rectangle within the image
+    // The clip rectangle within the image.
+    Rect PaintBox() const { return m_batches > 0 ? m_batchBox : ImageBox(); }
+    Rect ImageBox() const;
     const TextMetrics& Metrics();
     QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
     // Writes what a batch holds back.
     void Flush();
+    // Row y's part [left, right) of the background's model, but where what
+    // is held will cover it; `cover` is the next of m_covers to come.
+    void CopyBackground(QRgb* row, const QRgb* model, int64_t left, int64_t right, int64_t y,
+                        std::size_t& cover);
+    // Whether what is drawn now waits for the batch's end.
+    bool Holding() const { return m_batches > 0; }
+    void HoldFill(const Rect& r, QRgb color);
+    // The operations held after the background, in their order.
+    void WriteHeld();
+    // Whether a held operation paints every pixel of its box.
+    static bool Covers(const HeldOp& op);
+    // A held fill or text but where the rectangles of m_across cover it.
+    void WriteUncovered(const HeldOp& op);
+    // The part `r` of a text's cell drawn glyph by glyph.
+    void WriteGlyphs(const HeldOp& op, const Rect& r);
+    // A text's piece shown at `visible`, by its runs where it has them.
+    void ShowText(const QImage& image, const std::vector<uint32_t>* runs, const Rect& visible,
+                  QRgb brush);
     // The horizontal lines held for row y, from `span` on, and over each
     // the lines of `crossing` drawn after it; moves `span` past them.
     // `latest` is the last order among `crossing`.
@@ -184,6 +270,14 @@ struct RasterSurface::Impl {
     std::vector<int64_t> m_edges;
     std::vector<const Column*> m_crossing;
     std::vector<const Column*> m_outside;
+    std::vector<HeldOp> m_ops;
+    // The rectangles held texts and fills will cover, by their top row, and
+    // those across the row being written, by their left column: the
+    // background under them is not written.
+    std::vector<Rect> m_covers;
+    std::vector<Rect> m_across;
+    int64_t m_acrossUntil = 0;  // the row from which m_across may differ
+    std::vector<std::pair<int64_t, int64_t>> m_open;
     uchar* m_bits = nullptr;  // the image's pixels while painting
     qsizetype m_stride = 0;
 };
@@ -202,7 +296,7 @@ std::size_t RasterSurface::Impl::LayoutBytes(const std::string& key,
 
 std::size_t RasterSurface::Impl::PieceBytes(const Piece& piece) {
     return static_cast<std::size_t>(piece.image.sizeInBytes()) +
-           piece.runs.size() * sizeof(uint32_t) + sizeof(Piece);
+           (piece.runs ? piece.runs->size() * sizeof(uint32_t) : 0) + sizeof(Piece);
 }
 
 std::vector<uint32_t> RasterSurface::Impl::InkRuns(const QImage& image, QRgb brush) {
@@ -279,20 +373,32 @@ void RasterSurface::Impl::SetFont(const SheetFont& font) {
     m_metrics.reset();
 }
 
-Rect RasterSurface::Impl::PaintBox() const {
-    if (m_batches > 0) return m_batchBox;
+Rect RasterSurface::Impl::ImageBox() const {
     return Intersect(m_clip, {0, 0, m_image.width(), m_image.height()});
 }
 
 void RasterSurface::Impl::FillRect(const Rect& rect) {
-    Flush();
     const Rect r = Intersect(rect, PaintBox());
     const QRgb color = ToQRgb(m_brush);
     if (m_batches > 0) {
-        m_heldFill.emplace(r, color);
+        // The first fill of a batch is its background; a later one waits its
+        // turn behind what is held.
+        if (m_heldFill || !m_heldColumns.empty() || !m_heldSpans.empty() || !m_ops.empty()) {
+            HoldFill(r, color);
+        } else {
+            m_heldFill.emplace(r, color);
+        }
     } else {
         Fill(r, color);
     }
+}
+
+void RasterSurface::Impl::HoldFill(const Rect& r, QRgb color) {
+    if (r.Empty()) return;
+    HeldOp& op = m_ops.emplace_back();
+    op.kind = HeldOp::Kind::Fill;
+    op.box = r;
+    op.color = color;
 }
 
 void RasterSurface::Impl::Fill(const Rect& r, QRgb color) {
@@ -339,12 +445,19 @@ void RasterSurface::Impl::AxisLine(int64_t fromX, int64_t fromY, int64_t x, int6
         last = std::min(last, box.right - 1);
     }
     if (first > last) return;
-    if (hold) {
+    // Once anything else waits, an axis line waits behind it.
+    if (hold && m_ops.empty()) {
         if (vertical) {
             m_heldColumns.push_back({across, first, last, color, m_heldLines++});
         } else {
             m_heldSpans.push_back({across, first, last, color, m_heldLines++});
         }
+        return;
+    }
+    if (Holding()) {
+        HoldFill(vertical ? Rect{across, first, across + 1, last + 1}
+                          : Rect{first, across, last + 1, across + 1},
+                 color);
         return;
     }
     Flush();
@@ -359,16 +472,32 @@ void RasterSurface::Impl::AxisLine(int64_t fromX, int64_t fromY, int64_t x, int6
 
 void RasterSurface::Impl::SteppedLineTo(int64_t x, int64_t y) {
     const LineSteps steps(m_x, m_y, x, y, PaintBox());
-    const uint64_t last = steps.Empty() ? 0 : steps.Count() - 1;
-    if (m_batches > 0 && m_pen.style == PenStyle::Solid && !steps.Empty() &&
-        steps.X(0) == steps.X(last)) {
-        m_heldColumns.push_back({steps.X(0), std::min(steps.Y(0), steps.Y(last)),
-                                 std::max(steps.Y(0), steps.Y(last)), ToQRgb(m_pen.color),
-                                 m_heldLines++});
-    } else {
-        Flush();
-        LineWriter(m_image, PaintBox()).Draw(steps, m_pen, m_brush);
+    if (steps.Empty()) return;
+    const uint64_t last = steps.Count() - 1;
+    // The pixels' bounds: a line runs one way along each axis.
+    const Rect bounds{std::min(steps.X(0), steps.X(last)), std::min(steps.Y(0), steps.Y(last)),
+                      std::max(steps.X(0), steps.X(last)) + 1,
+                      std::max(steps.Y(0), steps.Y(last)) + 1};
+    if (m_batches > 0 && m_pen.style == PenStyle::Solid && bounds.Width() == 1) {
+        if (m_ops.empty()) {
+            m_heldColumns.push_back(
+                {bounds.left, bounds.top, bounds.bottom - 1, ToQRgb(m_pen.color), m_heldLines++});
+        } else {
+            HoldFill(bounds, ToQRgb(m_pen.color));
+        }
+        return;
     }
+    if (Holding()) {
+        HeldOp& op = m_ops.emplace_back();
+        op.kind = HeldOp::Kind::Line;
+        op.box = bounds;
+        op.steps.emplace(steps);
+        op.pen = m_pen;
+        op.gap = m_brush;
+        return;
+    }
+    Flush();
+    LineWriter(m_image, PaintBox()).Draw(steps, m_pen, m_brush);
 }
 
 void RasterSurface::Impl::PaintSpans(int64_t y, const Span*& span, const Span* end,
@@ -387,8 +516,188 @@ void RasterSurface::Impl::PaintSpans(int64_t y, const Span*& span, const Span* e
     }
 }
 
+bool RasterSurface::Impl::Covers(const HeldOp& op) {
+    return op.kind != HeldOp::Kind::Line && op.box.Width() >= kLeastCover;
+}
+
+void RasterSurface::Impl::WriteHeld() {
+    for (std::size_t i = 0; i < m_ops.size(); ++i) {
+        const HeldOp& op = m_ops[i];
+        // What a large fill or text held later covers of it is not written:
+        // at a large font the texts' cells cover one another many times.
+        if (Covers(op) && op.box.Width() * op.box.Height() > kLargeTextPixels) {
+            m_across.clear();
+            for (std::size_t k = i + 1; k < m_ops.size(); ++k) {
+                const Rect& r = m_ops[k].box;
+                if (Covers(m_ops[k]) && r.left < op.box.right && r.right > op.box.left &&
+                    r.top < op.box.bottom && r.bottom > op.box.top) {
+                    m_across.push_back(r);
+                }
+            }
+            if (!m_across.empty()) {
+                WriteUncovered(op);
+                continue;
+            }
+        }
+        switch (op.kind) {
+            case HeldOp::Kind::Fill:
+                if (op.box.Width() == 1) {
+                    for (int64_t y = op.box.top; y < op.box.bottom; ++y) {
+                        Row(y)[op.box.left] = op.color;
+                    }
+                    break;
+                }
+                for (int64_t y = op.box.top; y < op.box.bottom; ++y) {
+                    FillPixels(Row(y) + op.box.left, op.box.Width(), op.color);
+                }
+                break;
+            case HeldOp::Kind::Line:
+                LineWriter(m_image, op.box).Draw(*op.steps, op.pen, op.gap);
+                break;
+            case HeldOp::Kind::Text:
+                ShowText(op.image, op.runs.get(), op.box, op.color);
+                break;
+            case HeldOp::Kind::Glyphs:
+                WriteGlyphs(op, op.box);
+                break;
+        }
+    }
+    m_ops.clear();
+}
+
+void RasterSurface::Impl::WriteGlyphs(const HeldOp& op, const Rect& r) {
+    Fill(r, op.color);
+    m_glyphs.Draw(op.layout, m_image,
+                  QRect(static_cast<int>(r.left), static_cast<int>(r.top),
+                        static_cast<int>(r.Width()), static_cast<int>(r.Height())),
+                  op.x, op.y, op.ink);
+}
+
+void RasterSurface::Impl::WriteUncovered(const HeldOp& op) {
+    std::sort(m_across.begin(), m_across.end(),
+              [](const Rect& a, const Rect& b) { return a.left < b.left; });
+    // The rows split into bands that the same rectangles cross.
+    std::vector<int64_t>& edges = m_edges;
+    edges.clear();
+    edges.push_back(op.box.top);
+    edges.push_back(op.box.bottom);
+    for (const Rect& r : m_across) {
+        edges.push_back(std::max(r.top, op.box.top));
+        edges.push_back(std::min(r.bottom, op.box.bottom));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const bool text = op.kind == HeldOp::Kind::Text;
+    const uint32_t* run = text && op.runs ? op.runs->data() : nullptr;
+    const qsizetype stride = text ? op.image.bytesPerLine() : 0;
+    const uchar* const bits = text ? op.image.constBits() : nullptr;
+    const int64_t width = op.box.Width();
+    std::vector<std::pair<int64_t, int64_t>>& open = m_open;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int64_t first = edges[band];
+        const int64_t end = edges[band + 1];
+        // The columns of the band, relative to the box, that nothing covers.
+        open.clear();
+        int64_t x = op.box.left;
+        for (const Rect& r : m_across) {
+            if (r.top > first || r.bottom <= first) continue;
+            if (r.left > x)
+                open.emplace_back(x - op.box.left, std::min(r.left, op.box.right) - op.box.left);
+            x = std::max(x, r.right);
+        }
+        if (x < op.box.right) open.emplace_back(x - op.box.left, width);
+        if (op.kind == HeldOp::Kind::Glyphs) {
+            for (const auto& [a, b] : open) {
+                WriteGlyphs(op, {op.box.left + a, first, op.box.left + b, end});
+            }
+            continue;
+        }
+        for (int64_t y = first; y < end; ++y) {
+            QRgb* to = Row(y) + op.box.left;
+            if (!text) {
+                for (const auto& [a, b] : open) FillPixels(to + a, b - a, op.color);
+                continue;
+            }
+            const auto* source = reinterpret_cast<const QRgb*>(bits + (y - op.box.top) * stride);
+            if (!run) {
+                for (const auto& [a, b] : open) CopyPixels(to + a, source + a, b - a);
+                continue;
+            }
+            // Each part of the row from the row's runs: the brush between
+            // them, the piece within them.
+            for (const auto& [a, b] : open) {
+                const uint32_t* at = run;
+                int64_t from = 0;
+                const auto part = [&](int64_t start, int64_t stop, bool ink) {
+                    start = std::max(start, a);
+                    stop = std::min(stop, b);
+                    if (start >= stop) return;
+                    if (ink) {
+                        CopyPixels(to + start, source + start, stop - start);
+                    } else {
+                        FillPixels(to + start, stop - start, op.color);
+                    }
+                };
+                for (uint32_t k = *at++; k > 0 && from < b; --k, at += 2) {
+                    part(from, at[0], false);
+                    part(at[0], at[1], true);
+                    from = at[1];
+                }
+                part(from, width, false);
+            }
+            run += 1 + 2 * std::size_t{*run};
+        }
+    }
+}
+
+void RasterSurface::Impl::ShowText(const QImage& image, const std::vector<uint32_t>* runs,
+                                   const Rect& visible, QRgb brush) {
+    const uint32_t* run = runs ? runs->data() : nullptr;
+    const int64_t width = visible.Width();
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* from = image.constBits();
+    for (int64_t y = visible.top; y < visible.bottom; ++y, from += stride) {
+        QRgb* to = Row(y) + visible.left;
+        const auto* source = reinterpret_cast<const QRgb*>(from);
+        if (!run) {
+            CopyPixels(to, source, width);
+            continue;
+        }
+        int64_t x = 0;
+        for (uint32_t k = *run++; k > 0; --k, run += 2) {
+            FillPixels(to + x, run[0] - x, brush);
+            CopyPixels(to + run[0], source + run[0], run[1] - run[0]);
+            x = run[1];
+        }
+        FillPixels(to + x, width - x, brush);
+    }
+}
+
+void RasterSurface::Impl::CopyBackground(QRgb* row, const QRgb* model, int64_t left, int64_t right,
+                                         int64_t y, std::size_t& cover) {
+    // Rows come down the image: what covers row y is what began above it and
+    // has not ended, the same down to the next row where one begins or ends.
+    if (y >= m_acrossUntil) {
+        for (; cover < m_covers.size() && m_covers[cover].top <= y; ++cover) {
+            m_across.push_back(m_covers[cover]);
+        }
+        std::erase_if(m_across, [&](const Rect& r) { return r.bottom <= y; });
+        std::sort(m_across.begin(), m_across.end(),
+                  [](const Rect& a, const Rect& b) { return a.left < b.left; });
+        m_acrossUntil = cover < m_covers.size() ? m_covers[cover].top : INT64_MAX;
+        for (const Rect& r : m_across) m_acrossUntil = std::min(m_acrossUntil, r.bottom);
+    }
+    int64_t x = left;
+    for (const Rect& r : m_across) {
+        if (r.left > x) CopyPixels(row + x, model + x, std::min(r.left, right) - x);
+        x = std::max(x, r.right);
+        if (x >= right) return;
+    }
+    CopyPixels(row + x, model + x, right - x);
+}
+
 void RasterSurface::Impl::Flush() {
-    if (!m_heldFill && m_heldColumns.empty() && m_heldSpans.empty()) return;
+    if (!m_heldFill && m_heldColumns.empty() && m_heldSpans.empty() && m_ops.empty()) return;
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
     // The horizontal lines by row, each row's in the order drawn.
@@ -397,6 +706,7 @@ void RasterSurface::Impl::Flush() {
     const Span* span = m_heldSpans.data();
     const Span* const spansEnd = span + m_heldSpans.size();
     const auto finish = [&] {
+        WriteHeld();
         m_heldFill.reset();
         m_heldColumns.clear();
         m_heldSpans.clear();
@@ -453,6 +763,15 @@ void RasterSurface::Impl::Flush() {
     std::vector<const Column*>& crossing = m_crossing;  // the lines across the band, in order
     std::vector<const Column*>& outside = m_outside;    // those of them the fill does not hold
     const std::vector<const Column*> none;
+    m_covers.clear();
+    m_across.clear();
+    for (const HeldOp& op : m_ops) {
+        if (Covers(op)) m_covers.push_back(op.box);
+    }
+    std::sort(m_covers.begin(), m_covers.end(),
+              [](const Rect& a, const Rect& b) { return a.top < b.top; });
+    std::size_t cover = 0;
+    m_acrossUntil = INT64_MIN;
     m_model.resize(static_cast<std::size_t>(m_image.width()));
     QRgb* const model = m_model.data();
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
@@ -479,11 +798,10 @@ void RasterSurface::Impl::Flush() {
                 if (column->x >= left && column->x < right) model[column->x] = column->color;
             }
         }
-        const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
         for (int64_t y = first; y < end; ++y) {
             QRgb* row = Row(y);
             if (span == spansEnd || span->y != y) {
-                if (filled) std::memcpy(row + left, model + left, bytes);
+                if (filled) CopyBackground(row, model, left, right, y, cover);
                 for (const Column* column : outside) row[column->x] = column->color;
                 continue;
             }
@@ -491,7 +809,7 @@ void RasterSurface::Impl::Flush() {
             // takes no copy.
             const bool covered = span->left <= left && span->right + 1 >= right &&
                                  (span + 1 == spansEnd || span[1].y != y);
-            if (filled && !covered) std::memcpy(row + left, model + left, bytes);
+            if (filled && !covered) CopyBackground(row, model, left, right, y, cover);
             for (const Column* column : outside) row[column->x] = column->color;
             PaintSpans(y, span, spansEnd, crossing, latest);
         }
@@ -501,12 +819,18 @@ void RasterSurface::Impl::Flush() {
 }
 
 void RasterSurface::Impl::Rectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    Flush();
+    if (!Holding()) Flush();
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x2 == x1 || y2 == y1) return;
-    // The outline goes on top of the fill: neither waits.
-    Fill(Intersect({x1, y1, x2, y2}, PaintBox()), ToQRgb(m_brush));
+    // The outline goes on top of the fill: in a batch both wait their turn,
+    // else neither waits.
+    const Rect r = Intersect({x1, y1, x2, y2}, PaintBox());
+    if (Holding()) {
+        HoldFill(r, ToQRgb(m_brush));
+    } else {
+        Fill(r, ToQRgb(m_brush));
+    }
     // The outline stays inside the right and bottom edges.
     const QRgb color = ToQRgb(m_pen.color);
     AxisLine(x1, y1, x2 - 1, y1, color, false);
@@ -534,7 +858,7 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
         x >= box.right) {
         return;
     }
-    Flush();
+    if (!Holding()) Flush();
 
     // The cell's name, in a buffer kept from text to text.
     std::string& key = m_key;
@@ -567,30 +891,18 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
     const QRgb brush = ToQRgb(m_brush);
-    const auto show = [&](const QImage& image, const std::vector<uint32_t>& runs) {
-        const int64_t width = part.Width();
-        const uchar* from = image.constBits();
-        const qsizetype stride = image.bytesPerLine();
-        const int rows = image.height();
-        if (runs.empty()) {
-            const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-            for (int row = 0; row < rows; ++row, from += stride) {
-                std::memcpy(Row(visible.top + row) + visible.left, from, bytes);
-            }
+    const auto show = [&](const QImage& image,
+                          const std::shared_ptr<const std::vector<uint32_t>>& runs) {
+        if (Holding()) {
+            HeldOp& op = m_ops.emplace_back();
+            op.kind = HeldOp::Kind::Text;
+            op.box = visible;
+            op.color = brush;
+            op.image = image;
+            op.runs = runs;
             return;
         }
-        const uint32_t* run = runs.data();
-        for (int row = 0; row < rows; ++row, from += stride) {
-            QRgb* to = Row(visible.top + row) + visible.left;
-            const auto* source = reinterpret_cast<const QRgb*>(from);
-            int64_t x = 0;
-            for (uint32_t k = *run++; k > 0; --k, run += 2) {
-                FillPixels(to + x, run[0] - x, brush);
-                std::memcpy(to + run[0], source + run[0], (run[1] - run[0]) * sizeof(QRgb));
-                x = run[1];
-            }
-            FillPixels(to + x, width - x, brush);
-        }
+        ShowText(image, runs.get(), visible, brush);
     };
     const auto pieceOf = [&] {
         return std::find_if(cell.pieces.begin(), cell.pieces.end(),
@@ -619,11 +931,19 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     const bool room = (shownBefore || !large || decorated) && RoomFor(bytes, &cell);
     kept = pieceOf();  // the stale pieces may have gone
     if (!room && !decorated) {
-        Fill(visible, ToQRgb(m_brush));
-        m_glyphs.Draw(cell.layout, m_image,
-                      QRect(static_cast<int>(visible.left), static_cast<int>(visible.top),
-                            static_cast<int>(visible.Width()), static_cast<int>(visible.Height())),
-                      static_cast<int>(x), static_cast<int>(y), ink.rgb());
+        HeldOp glyphs;
+        glyphs.kind = HeldOp::Kind::Glyphs;
+        glyphs.box = visible;
+        glyphs.color = brush;
+        glyphs.layout = cell.layout;
+        glyphs.x = static_cast<int>(x);
+        glyphs.y = static_cast<int>(y);
+        glyphs.ink = ink.rgb();
+        if (Holding()) {
+            m_ops.push_back(std::move(glyphs));
+        } else {
+            WriteGlyphs(glyphs, visible);
+        }
         if (kept == cell.pieces.end() && large) {
             cell.pieces.push_back({part, {}, m_redraw, {}});
             m_cachedBytes += PieceBytes(cell.pieces.back());
@@ -646,8 +966,8 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     } else {
         m_glyphs.Draw(cell.layout, image, image.rect(), originX, originY, ink.rgb());
     }
-    std::vector<uint32_t> runs;
-    if (large && room) runs = InkRuns(image, brush);
+    std::shared_ptr<const std::vector<uint32_t>> runs;
+    if (large && room) runs = std::make_shared<const std::vector<uint32_t>>(InkRuns(image, brush));
     show(image, runs);
     if (!room) return;
     if (kept == cell.pieces.end()) {
@@ -657,7 +977,7 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
         kept->image = std::move(image);
         kept->runs = std::move(runs);
         m_cachedBytes += static_cast<std::size_t>(kept->image.sizeInBytes()) +
-                         kept->runs.size() * sizeof(uint32_t);
+                         (kept->runs ? kept->runs->size() * sizeof(uint32_t) : 0);
     }
 }
 

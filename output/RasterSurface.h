@@ -9,10 +9,14 @@
 // kept are bounded in bytes: those no recent redraw drew go first, and a
 // text with no room left is drawn straight onto the image.
 //
-// Within a Batch, a fill and the solid lines along either axis that follow it
-// (the sheet's background and its grid) are held and written together when
-// anything else is drawn or the batch ends: the same pixels, in one pass over
-// the image instead of one pass per line, wherever that is the faster.
+// Within a Batch all is held and written when the batch ends: first the
+// first fill and the solid lines along either axis that follow it (the
+// sheet's background and its grid), in one pass over the image instead of
+// one pass per line wherever that is the faster, but not under the texts
+// and fills held after them, which cover it; then the rest in the order
+// drawn, a large text or fill but where a later one covers it (at a large
+// font the texts' cells cover one another many times). The pixels are those
+// of drawing each operation at once.
 
 #include <QImage>
 #include <cstddef>
@@ -33,8 +37,8 @@ class RasterSurface final : public Surface {
     RasterSurface(const RasterSurface&) = delete;
     RasterSurface& operator=(const RasterSurface&) = delete;
 
-    // While one lives, fills and axis lines may be held back; all is
-    // written when the last one ends.
+    // While one lives, what is drawn may be held back; all is written when
+    // the last one ends.
     class Batch {
       public:
         explicit Batch(RasterSurface& surface) : m_surface(surface) { m_surface.BeginBatch(); }

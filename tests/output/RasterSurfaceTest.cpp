@@ -330,6 +330,92 @@ TEST(RasterSurface, HeldFillsAndAxisLinesPaintInTheirOrder) {
     }
 }
 
+struct HeldRow {
+    const char* what;
+    int width;
+    int height;
+    int points;
+};
+
+class HeldTexts : public testing::TestWithParam<HeldRow> {};
+
+// Texts, rectangles and broken lines among fills and axis lines: a batch
+// holds them all and writes neither the background nor a large text where
+// a text or fill held after it will cover it, and still paints what each
+// operation paints at once.
+TEST_P(HeldTexts, PaintInTheirOrder) {
+    const int kWidth = GetParam().width;
+    const int kHeight = GetParam().height;
+    SheetFont font;
+    font.size = GetParam().points;
+    font.height = HeightForPointSize(font.size);
+    const Color colors[] = {kWhite, kAqua, kBlack, kRed, kBlue};
+    const char* const texts[] = {"a", "ПЭП 1", "Сетка 5 мм", "WWWWWWWWWWWWWWWW"};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        const auto draw = [&](RasterSurface& surface) {
+            std::mt19937 steps(seed * 7919);
+            const auto pick = [&](int from, int to) {
+                return std::uniform_int_distribution<int>(from, to)(steps);
+            };
+            surface.SetFont(font);
+            surface.SetClipRect({pick(-2, 5), pick(-2, 5), pick(kWidth - 20, kWidth + 5),
+                                 pick(kHeight - 10, kHeight + 5)});
+            surface.SetBrush(kWhite);
+            surface.FillRect({0, 0, kWidth, kHeight});
+            for (int k = 0; k < 30; ++k) {
+                const Color color = colors[pick(0, 4)];
+                const int a = pick(-10, kWidth + 10);
+                const int b = pick(-10, kHeight + 10);
+                switch (pick(0, 5)) {
+                    case 0:
+                        surface.SetBrush(color);
+                        surface.FillRect({a, b, pick(-10, kWidth + 10), pick(-10, kHeight + 10)});
+                        break;
+                    case 1:
+                        surface.SetPen({color, PenStyle::Solid});
+                        surface.MoveTo(a, b);
+                        surface.LineTo(pick(0, 1) ? a : pick(-10, kWidth + 10),
+                                       pick(-10, kHeight + 10));
+                        break;
+                    case 2:
+                        surface.SetPen({color, pick(0, 1) ? PenStyle::Dot : PenStyle::DashDot});
+                        surface.MoveTo(a, b);
+                        surface.LineTo(pick(-10, kWidth + 10), pick(-10, kHeight + 10));
+                        break;
+                    case 3:
+                        surface.SetPen({color, PenStyle::Solid});
+                        surface.SetBrush(colors[pick(0, 4)]);
+                        surface.Rectangle(a, b, pick(-10, kWidth + 10), pick(-10, kHeight + 10));
+                        break;
+                    default:
+                        surface.SetBrush(color);
+                        surface.TextOut(a - kWidth / 3, b - kHeight / 6, texts[pick(0, 3)]);
+                        break;
+                }
+            }
+        };
+        QImage single = Blank(kWidth, kHeight);
+        QImage batched = Blank(kWidth, kHeight);
+        RasterSurface one(single);
+        RasterSurface many(batched);
+        draw(one);
+        // Twice, so that the second batch shows the texts kept by the first.
+        for (int redraw = 0; redraw < 2; ++redraw) {
+            {
+                const RasterSurface::Batch batch(many);
+                draw(many);
+            }
+            ASSERT_TRUE(batched == single) << "seed " << seed << ", redraw " << redraw;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RasterSurface, HeldTexts,
+                         testing::Values(HeldRow{"small texts", 120, 60, 8},
+                                         // Cells over the large size, kept or not.
+                                         HeldRow{"large texts", 400, 240, 40}),
+                         RowNameFromWhat{});
+
 struct QPainterRow {
     const char* what;
     Typed typed;
