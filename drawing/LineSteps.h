@@ -32,6 +32,7 @@ class LineSteps final {
     // Whether x is the coordinate that moves every step, and which way.
     bool XMajor() const { return m_xMajor; }
     int MajorSign() const { return m_majorSign; }
+    int MinorSign() const { return m_minorSign; }
     // About how many pixels stand in a row at one minor coordinate.
     uint64_t MeanRun() const {
         return m_minorExtent == 0 ? UINT64_MAX : m_majorExtent / m_minorExtent;
@@ -80,6 +81,40 @@ class LineSteps final {
             }
         }
         give(count);
+    }
+
+    // The pixels inside the box as moves from one to the next, for a writer
+    // that keeps its place: start(x, y) with the first, then step(minor)
+    // for each next one, which lies one on along the major axis and, where
+    // `minor`, one on along the minor axis too. Returns false, calling
+    // neither, for a line too long for the walk's 64-bit sums.
+    template <typename Start, typename Step>
+    bool Walk(Start&& start, Step&& step) const {
+        if (m_count == 0) return true;
+        const uint64_t a = m_majorExtent;
+        if (a >= kShortExtent) return false;
+        uint64_t q = 0;
+        uint64_t r = 0;
+        Divide(m_first, q, r);
+        const int64_t major = MajorAt(m_first);
+        const int64_t minor = MinorAt(q + (r > a - r ? 1 : 0));
+        if (m_xMajor) {
+            start(major, minor);
+        } else {
+            start(minor, major);
+        }
+        // As in ForEach.
+        const uint64_t twoA = 2 * a;
+        const uint64_t twoB = 2 * m_minorExtent;
+        uint64_t e = 2 * r + a - 1;
+        if (e >= twoA) e -= twoA;
+        for (uint64_t i = 1; i < m_count; ++i) {
+            e += twoB;
+            const bool moves = e >= twoA;
+            if (moves) e -= twoA;
+            step(moves);
+        }
+        return true;
     }
 
     // Calls visit(x, y) for each pixel inside the box, in order.

@@ -20,6 +20,35 @@ constexpr uint64_t kLongRun = 4;
 static_assert(kDot[0] + kDot[1] <= kLongestPeriod);
 static_assert(kDashDot[0] + kDashDot[1] + kDashDot[2] + kDashDot[3] <= kLongestPeriod);
 
+// Writes the pixels of `steps` one by one, each in the colour next() gives,
+// keeping a pointer to the last pixel written.
+template <typename NextColor>
+void WritePixels(const LineSteps& steps, uchar* bits, qsizetype stride, NextColor&& next) {
+    const auto pixel = [&](int64_t x, int64_t y) -> uchar* {
+        return bits + static_cast<qsizetype>(y) * stride +
+               static_cast<qsizetype>(x) * qsizetype{sizeof(QRgb)};
+    };
+    const qsizetype pixelBytes = sizeof(QRgb);
+    const qsizetype along =
+        steps.XMajor() ? steps.MajorSign() * pixelBytes : steps.MajorSign() * stride;
+    const qsizetype aside =
+        steps.XMajor() ? steps.MinorSign() * stride : steps.MinorSign() * pixelBytes;
+    uchar* at = nullptr;
+    const bool walked = steps.Walk(
+        [&](int64_t x, int64_t y) {
+            at = pixel(x, y);
+            *reinterpret_cast<QRgb*>(at) = next();
+        },
+        [&](bool minor) {
+            at += minor ? along + aside : along;
+            *reinterpret_cast<QRgb*>(at) = next();
+        });
+    if (!walked) {
+        steps.ForEach(
+            [&](int64_t x, int64_t y) { *reinterpret_cast<QRgb*>(pixel(x, y)) = next(); });
+    }
+}
+
 }  // namespace
 
 std::span<const int> PenPattern(PenStyle style) {
@@ -73,7 +102,7 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
     // pixel by pixel.
     const bool runs = steps.MeanRun() >= kLongRun;
     if (pattern.empty() && !runs) {
-        steps.ForEach([&](int64_t x, int64_t y) { pixel(x, y) = on; });
+        WritePixels(steps, bits, stride, [on] { return on; });
         return;
     }
     if (pattern.empty()) {
@@ -100,9 +129,10 @@ void LineWriter::Draw(const LineSteps& steps, const Pen& pen, Color gap) {
     }
     std::size_t phase = static_cast<std::size_t>(steps.FirstStep() % period);
     if (!runs) {
-        steps.ForEach([&](int64_t x, int64_t y) {
-            pixel(x, y) = colors[phase];
+        WritePixels(steps, bits, stride, [&] {
+            const QRgb color = colors[phase];
             if (++phase == period) phase = 0;
+            return color;
         });
         return;
     }
