@@ -102,8 +102,9 @@ class ReportList::RowModel final : public QAbstractListModel {
     // or one whose text may no longer fit on the line it took, or fill the
     // lines it took.
     bool Set(std::size_t at, const ReportRow& row) {
-        const bool resized = row.kind != m_rows[at].kind || !StaysOnOneLine(m_lines[at], row);
         Line line(row);
+        const bool resized =
+            row.kind != m_rows[at].kind || !StaysOnOneLine(m_lines[at], line.text.size());
         if (!resized) {
             line.letterWidth = m_lines[at].letterWidth;
             line.fitWidth = m_lines[at].fitWidth;
@@ -143,13 +144,12 @@ class ReportList::RowModel final : public QAbstractListModel {
   private:
     struct Line;
 
-    // Whether a row last laid out on one line stays on one line with the
-    // text of `row`: its width is taken as that many letters of the last
+    // Whether a row last laid out on one line stays on one line with a text
+    // of `letters` letters: its width is taken as that many of the last
     // layout's mean width, with two letters to spare.
-    static bool StaysOnOneLine(const Line& line, const ReportRow& row) {
+    static bool StaysOnOneLine(const Line& line, qsizetype letters) {
         if (line.fitWidth < 0 || line.wrapped) return false;
-        const double letters = static_cast<double>(QString::fromStdString(row.text).size() + 2);
-        return line.letterWidth * letters <= line.fitWidth;
+        return line.letterWidth * static_cast<double>(letters + 2) <= line.fitWidth;
     }
 
     struct Line {
