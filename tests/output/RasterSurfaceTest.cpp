@@ -23,6 +23,27 @@ QImage Blank(int w, int h) {
     return image;
 }
 
+// Draws with `draw` on two blank images, each operation at once on one and
+// as a batch, `redraws` times over, on the other: whether every batch left
+// the pixels the single operations painted.
+template <typename Draw>
+testing::AssertionResult BatchesPaintAsSingleOperations(int width, int height, Draw&& draw,
+                                                        int redraws) {
+    QImage single = Blank(width, height);
+    QImage batched = Blank(width, height);
+    RasterSurface one(single);
+    RasterSurface many(batched);
+    draw(one);
+    for (int redraw = 0; redraw < redraws; ++redraw) {
+        {
+            const RasterSurface::Batch batch(many);
+            draw(many);
+        }
+        if (batched != single) return testing::AssertionFailure() << "redraw " << redraw;
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(RasterSurface, LinesLeaveTheirEndPointUnpainted) {
     QImage image = Blank(10, 10);
     RasterSurface surface(image);
@@ -317,16 +338,7 @@ TEST(RasterSurface, HeldFillsAndAxisLinesPaintInTheirOrder) {
                 }
             }
         };
-        QImage single = Blank(kWidth, kHeight);
-        QImage batched = Blank(kWidth, kHeight);
-        RasterSurface one(single);
-        RasterSurface many(batched);
-        draw(one);
-        {
-            const RasterSurface::Batch batch(many);
-            draw(many);
-        }
-        ASSERT_TRUE(batched == single) << "seed " << seed;
+        ASSERT_TRUE(BatchesPaintAsSingleOperations(kWidth, kHeight, draw, 1)) << "seed " << seed;
     }
 }
 
@@ -394,19 +406,8 @@ TEST_P(HeldTexts, PaintInTheirOrder) {
                 }
             }
         };
-        QImage single = Blank(kWidth, kHeight);
-        QImage batched = Blank(kWidth, kHeight);
-        RasterSurface one(single);
-        RasterSurface many(batched);
-        draw(one);
         // Twice, so that the second batch shows the texts kept by the first.
-        for (int redraw = 0; redraw < 2; ++redraw) {
-            {
-                const RasterSurface::Batch batch(many);
-                draw(many);
-            }
-            ASSERT_TRUE(batched == single) << "seed " << seed << ", redraw " << redraw;
-        }
+        ASSERT_TRUE(BatchesPaintAsSingleOperations(kWidth, kHeight, draw, 2)) << "seed " << seed;
     }
 }
 
