@@ -20,6 +20,8 @@ class LineSteps final {
     LineSteps(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Rect& box);
 
     bool Empty() const { return m_count == 0; }
+    // The same pixels in the same order.
+    friend bool operator==(const LineSteps&, const LineSteps&) = default;
     uint64_t Count() const { return m_count; }
     // The index of the first step inside the box, counted from the line's
     // start (what a pen pattern's phase follows).

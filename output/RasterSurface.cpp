@@ -45,6 +45,9 @@ constexpr int kRunGap = 64;
 // A held text or fill at least this wide leaves the background under it
 // unwritten.
 constexpr int64_t kLeastCover = 16;
+// A batch that mends the background of the last keeps a row for each band
+// of its rows, up to this many pixels in all; beyond, it writes it afresh.
+constexpr int64_t kMostBandPixels = int64_t{1} << 22;
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TANDEM_EIGHT 1
@@ -154,6 +157,7 @@ struct RasterSurface::Impl {
         int64_t bottom;
         QRgb color;
         uint64_t order;  // among the lines held
+        friend bool operator==(const Column&, const Column&) = default;
     };
     struct Span {
         int64_t y;
@@ -161,6 +165,14 @@ struct RasterSurface::Impl {
         int64_t right;
         QRgb color;
         uint64_t order;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    // A batch's background and grid: its first fill and the solid lines
+    // along either axis that follow it.
+    struct Background {
+        std::optional<std::pair<Rect, QRgb>> fill;
+        std::vector<Column> columns;
+        std::vector<Span> spans;  // by row, each row's in the order drawn
     };
 
     // What a batch holds after its background and grid, written after
@@ -205,6 +217,16 @@ struct RasterSurface::Impl {
     QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
     // Writes what a batch holds back.
     void Flush();
+    // Whether the image holds what the last batch left, and the batch now
+    // held has the same background and grid: then only what the last one
+    // drew over them needs them again.
+    bool Mends() const;
+    // The background again where the last batch drew over it, within the
+    // fill; each row of m_bandOfRow without horizontal lines is a copy of
+    // its band's row of m_bands.
+    void MendBackground();
+    // Whether an operation held now paints every pixel `op` painted.
+    bool PaintedAgain(const HeldOp& op) const;
     // Row y's part [left, right) of the background's model, but where what
     // is held will cover it; `cover` is the next of m_covers to come.
     void CopyBackground(QRgb* row, const QRgb* model, int64_t left, int64_t right, int64_t y,
@@ -265,8 +287,21 @@ struct RasterSurface::Impl {
     std::optional<std::pair<Rect, QRgb>> m_heldFill;
     std::vector<Column> m_heldColumns;
     std::vector<Span> m_heldSpans;  // solid horizontal lines
-    uint64_t m_heldLines = 0;       // lines held so far, for their order
-    std::vector<QRgb> m_model;      // a band's row, made once and copied
+    // What the last batch wrote: its background and grid, where it drew
+    // over them, and the image's cacheKey() just after (which every change
+    // of its pixels through QImage or QPainter moves on); none where the
+    // image was drawn on since.
+    Background m_left;
+    std::vector<HeldOp> m_leftOps;  // what it drew over them
+    std::optional<qint64> m_leftKey;
+    // While a batch mends: each band's row, and for each row its band, or
+    // -1 for a row outside the fill or with horizontal lines.
+    std::vector<QRgb> m_bands;
+    std::vector<int64_t> m_bandOfRow;
+    // The operations held now, by their boxes.
+    std::vector<const HeldOp*> m_byBox;
+    uint64_t m_heldLines = 0;   // lines held so far, for their order
+    std::vector<QRgb> m_model;  // a band's row, made once and copied
     std::vector<int64_t> m_edges;
     std::vector<const Column*> m_crossing;
     std::vector<const Column*> m_outside;
@@ -562,7 +597,6 @@ void RasterSurface::Impl::WriteHeld() {
                 break;
         }
     }
-    m_ops.clear();
 }
 
 void RasterSurface::Impl::WriteGlyphs(const HeldOp& op, const Rect& r) {
@@ -696,23 +730,99 @@ void RasterSurface::Impl::CopyBackground(QRgb* row, const QRgb* model, int64_t l
     CopyPixels(row + x, model + x, right - x);
 }
 
+bool RasterSurface::Impl::Mends() const {
+    return m_leftKey && m_heldFill && *m_leftKey == m_image.cacheKey() &&
+           !m_image.paintingActive() && m_left.fill == m_heldFill &&
+           m_left.columns == m_heldColumns && m_left.spans == m_heldSpans;
+}
+
+namespace {
+
+bool BoxBefore(const Rect& a, const Rect& b) {
+    if (a.top != b.top) return a.top < b.top;
+    if (a.left != b.left) return a.left < b.left;
+    if (a.bottom != b.bottom) return a.bottom < b.bottom;
+    return a.right < b.right;
+}
+
+}  // namespace
+
+bool RasterSurface::Impl::PaintedAgain(const HeldOp& op) const {
+    const bool line = op.kind == HeldOp::Kind::Line;
+    auto it = std::lower_bound(
+        m_byBox.begin(), m_byBox.end(), op.box,
+        [](const HeldOp* held, const Rect& box) { return BoxBefore(held->box, box); });
+    // A fill or text paints its whole box, a line its steps, in whatever
+    // pen.
+    for (; it != m_byBox.end() && (*it)->box == op.box; ++it) {
+        const HeldOp& now = **it;
+        if (!line && now.kind != HeldOp::Kind::Line) return true;
+        if (line && now.kind == HeldOp::Kind::Line && *now.steps == *op.steps) return true;
+    }
+    return false;
+}
+
+void RasterSurface::Impl::MendBackground() {
+    const Rect& fill = m_heldFill->first;
+    const int64_t width = m_image.width();
+    const QRgb* const bands = m_bands.data();
+    m_byBox.clear();
+    for (const HeldOp& op : m_ops) m_byBox.push_back(&op);
+    std::sort(m_byBox.begin(), m_byBox.end(),
+              [](const HeldOp* a, const HeldOp* b) { return BoxBefore(a->box, b->box); });
+    for (const HeldOp& op : m_leftOps) {
+        // What is drawn again as it was, as most is from key to key, is
+        // painted over whole.
+        if (PaintedAgain(op)) continue;
+        if (op.kind == HeldOp::Kind::Line) {
+            op.steps->ForEach([&](int64_t x, int64_t y) {
+                const int64_t band = m_bandOfRow[static_cast<std::size_t>(y)];
+                if (band >= 0 && x >= fill.left && x < fill.right) {
+                    Row(y)[x] = bands[band * width + x];
+                }
+            });
+            continue;
+        }
+        const Rect r = Intersect(op.box, fill);
+        if (r.Empty()) continue;
+        for (int64_t y = r.top; y < r.bottom; ++y) {
+            const int64_t band = m_bandOfRow[static_cast<std::size_t>(y)];
+            if (band < 0) continue;
+            CopyPixels(Row(y) + r.left, bands + band * width + r.left, r.Width());
+        }
+    }
+}
+
 void RasterSurface::Impl::Flush() {
     if (!m_heldFill && m_heldColumns.empty() && m_heldSpans.empty() && m_ops.empty()) return;
-    m_bits = m_image.bits();
-    m_stride = m_image.bytesPerLine();
     // The horizontal lines by row, each row's in the order drawn.
     std::stable_sort(m_heldSpans.begin(), m_heldSpans.end(),
                      [](const Span& a, const Span& b) { return a.y < b.y; });
+    // Asked before the pixels are taken, which moves the image's key on.
+    bool mends = Mends();
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
     const Span* span = m_heldSpans.data();
     const Span* const spansEnd = span + m_heldSpans.size();
     const auto finish = [&] {
         WriteHeld();
+        // What this batch leaves, for the next to mend.
+        m_leftKey.reset();
+        m_leftOps.clear();
+        if (m_heldFill) {
+            m_left.fill = m_heldFill;
+            std::swap(m_left.columns, m_heldColumns);
+            std::swap(m_left.spans, m_heldSpans);
+            std::swap(m_leftOps, m_ops);
+            m_leftKey = m_image.cacheKey();
+        }
+        m_ops.clear();
         m_heldFill.reset();
         m_heldColumns.clear();
         m_heldSpans.clear();
         m_heldLines = 0;
     };
-    if (m_heldFill) {
+    if (m_heldFill && !mends) {
         const Rect& r = m_heldFill->first;
         if (r.Width() * r.Height() > kOnePassPixels &&
             static_cast<int64_t>(m_heldColumns.size()) * kOnePassColumnWidth < r.Width()) {
@@ -772,8 +882,15 @@ void RasterSurface::Impl::Flush() {
               [](const Rect& a, const Rect& b) { return a.top < b.top; });
     std::size_t cover = 0;
     m_acrossUntil = INT64_MIN;
-    m_model.resize(static_cast<std::size_t>(m_image.width()));
-    QRgb* const model = m_model.data();
+    const auto width = static_cast<std::size_t>(m_image.width());
+    const std::size_t bands = edges.empty() ? 0 : edges.size() - 1;
+    if (mends && static_cast<int64_t>(bands * width) > kMostBandPixels) mends = false;
+    if (mends) {
+        m_bands.resize(bands * width);
+        m_bandOfRow.assign(static_cast<std::size_t>(m_image.height()), -1);
+    } else {
+        m_model.resize(width);
+    }
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const int64_t first = edges[band];
         const int64_t end = edges[band + 1];
@@ -783,6 +900,7 @@ void RasterSurface::Impl::Flush() {
             m_heldFill && first >= m_heldFill->first.top && first < m_heldFill->first.bottom;
         const int64_t left = filled ? m_heldFill->first.left : 0;
         const int64_t right = filled ? m_heldFill->first.right : 0;
+        QRgb* const model = mends ? m_bands.data() + band * width : m_model.data();
         crossing.clear();
         outside.clear();
         uint64_t latest = 0;
@@ -801,7 +919,13 @@ void RasterSurface::Impl::Flush() {
         for (int64_t y = first; y < end; ++y) {
             QRgb* row = Row(y);
             if (span == spansEnd || span->y != y) {
-                if (filled) CopyBackground(row, model, left, right, y, cover);
+                // Where the last batch left this background, the row holds
+                // it but where that batch drew over it.
+                if (filled && mends) {
+                    m_bandOfRow[static_cast<std::size_t>(y)] = static_cast<int64_t>(band);
+                } else if (filled) {
+                    CopyBackground(row, model, left, right, y, cover);
+                }
                 for (const Column* column : outside) row[column->x] = column->color;
                 continue;
             }
@@ -815,6 +939,7 @@ void RasterSurface::Impl::Flush() {
         }
     }
     while (span != spansEnd) PaintSpans(span->y, span, spansEnd, none, 0);
+    if (mends) MendBackground();
     finish();
 }
 
@@ -888,8 +1013,6 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
     }
     TextCell& cell = found->second;
     cell.drawn = m_redraw;
-    m_bits = m_image.bits();
-    m_stride = m_image.bytesPerLine();
     const QRgb brush = ToQRgb(m_brush);
     const auto show = [&](const QImage& image,
                           const std::shared_ptr<const std::vector<uint32_t>>& runs) {
@@ -902,6 +1025,8 @@ void RasterSurface::Impl::TextOut(int64_t x, int64_t y, std::string_view utf8) {
             op.runs = runs;
             return;
         }
+        m_bits = m_image.bits();
+        m_stride = m_image.bytesPerLine();
         ShowText(image, runs.get(), visible, brush);
     };
     const auto pieceOf = [&] {

@@ -17,6 +17,12 @@
 // drawn, a large text or fill but where a later one covers it (at a large
 // font the texts' cells cover one another many times). The pixels are those
 // of drawing each operation at once.
+//
+// A batch on the background and grid of the batch before, on an image that
+// nothing else has changed since (its cacheKey() the same, no painter
+// open), writes the background only where that batch drew over it and
+// nothing drawn now paints the same pixels again: a key that moves a few
+// lines and texts rewrites those, not the whole image.
 
 #include <QImage>
 #include <cstddef>
@@ -31,7 +37,9 @@ namespace tandem {
 
 class RasterSurface final : public Surface {
   public:
-    // Draws on `image`, which must outlive the surface and stay RGB32.
+    // Draws on `image`, which must outlive the surface and stay RGB32;
+    // whatever else writes its pixels does so through QImage or QPainter,
+    // which mark the change.
     explicit RasterSurface(QImage& image);
     ~RasterSurface() override;
     RasterSurface(const RasterSurface&) = delete;

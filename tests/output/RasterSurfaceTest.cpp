@@ -23,9 +23,9 @@ QImage Blank(int w, int h) {
     return image;
 }
 
-// Draws with `draw` on two blank images, each operation at once on one and
-// as a batch, `redraws` times over, on the other: whether every batch left
-// the pixels the single operations painted.
+// Draws with `draw(surface, redraw)` on two blank images, `redraws` times
+// over, each operation at once on one and as a batch on the other: whether
+// every batch left the pixels the single operations painted.
 template <typename Draw>
 testing::AssertionResult BatchesPaintAsSingleOperations(int width, int height, Draw&& draw,
                                                         int redraws) {
@@ -33,11 +33,11 @@ testing::AssertionResult BatchesPaintAsSingleOperations(int width, int height, D
     QImage batched = Blank(width, height);
     RasterSurface one(single);
     RasterSurface many(batched);
-    draw(one);
     for (int redraw = 0; redraw < redraws; ++redraw) {
+        draw(one, redraw);
         {
             const RasterSurface::Batch batch(many);
-            draw(many);
+            draw(many, redraw);
         }
         if (batched != single) return testing::AssertionFailure() << "redraw " << redraw;
     }
@@ -302,7 +302,7 @@ TEST(RasterSurface, HeldFillsAndAxisLinesPaintInTheirOrder) {
             return std::uniform_int_distribution<int>(from, to)(random);
         };
         const Rect clip{any(-2, 5), any(-2, 5), any(30, 45), any(20, 35)};
-        const auto draw = [&](RasterSurface& surface) {
+        const auto draw = [&](RasterSurface& surface, int) {
             std::mt19937 steps(seed * 7919);
             const auto pick = [&](int from, int to) {
                 return std::uniform_int_distribution<int>(from, to)(steps);
@@ -342,6 +342,87 @@ TEST(RasterSurface, HeldFillsAndAxisLinesPaintInTheirOrder) {
     }
 }
 
+struct KeptRow {
+    const char* what;
+    Typed typed;
+    // What is done to the image from outside before the redraw.
+    void (*touch)(QImage&);
+};
+
+void Untouched(QImage&) {}
+
+// The window redraws on the image it keeps, and a batch writes of the
+// background only what the batch before drew over it, where the image is
+// as that batch left it: whatever else changed it, each redraw leaves the
+// pixels drawing each operation at once leaves.
+TEST(RasterSurface, RedrawsOnTheImageItKeeps) {
+    // Where nothing but the background lies on the default sheet.
+    const auto mark = [](QImage& image) { image.setPixel(930, 120, qRgb(1, 2, 3)); };
+    const KeptRow steps[] = {
+        {"first", {}, Untouched},
+        {"again", {}, Untouched},
+        {"a field changed",
+         {{NumericField::Angle1, "60"}, {NumericField::PEPSize1, "12"}},
+         Untouched},
+        {"back", {}, Untouched},
+        {"a pixel set", {}, mark},
+        {"painted on",
+         {},
+         [](QImage& image) {
+             QPainter painter(&image);
+             painter.fillRect(100, 100, 600, 150, Qt::red);
+         }},
+        {"filled", {}, [](QImage& image) { image.fill(Qt::black); }},
+        {"a copy marked",
+         {},
+         [](QImage& image) {
+             QImage copy = image;
+             copy.setPixel(930, 120, qRgb(1, 2, 3));
+         }},
+        {"replaced by a marked copy",
+         {},
+         [](QImage& image) {
+             QImage copy = image.copy();
+             copy.setPixel(930, 120, qRgb(1, 2, 3));
+             image = copy;
+         }},
+        {"another grid", {{NumericField::Scale, "500"}, {NumericField::Net, "1"}}, Untouched},
+        {"the grid back", {}, Untouched},
+    };
+    QImage image = Blank(972, 363);
+    RasterSurface surface(image);
+    for (const KeptRow& step : steps) {
+        SCOPED_TRACE(step.what);
+        DesignTexts design;
+        for (const auto& [field, text] : step.typed) design.Type(field, text);
+        step.touch(image);
+        QImage expected = image.copy();
+        {
+            RasterSurface fresh(expected);
+            DrawScheme(fresh, design, ".", Language::Russian);
+        }
+        {
+            const RasterSurface::Batch batch(surface);
+            DrawScheme(surface, design, ".", Language::Russian);
+        }
+        ASSERT_TRUE(image == expected);
+    }
+}
+
+// A line in the same box as one of the batch before, but not the same
+// line, is no reason to leave that one's pixels.
+TEST(RasterSurface, MendsUnderEachOfTwoDiagonals) {
+    const auto draw = [](RasterSurface& surface, int redraw) {
+        surface.SetBrush(kWhite);
+        surface.FillRect({0, 0, 30, 20});
+        surface.SetPen({kBlack, PenStyle::Solid});
+        // Both paint from row 2 to row 16 of columns 2 to 26.
+        surface.MoveTo(2, redraw % 2 == 0 ? 2 : 16);
+        surface.LineTo(27, redraw % 2 == 0 ? 17 : 1);
+    };
+    EXPECT_TRUE(BatchesPaintAsSingleOperations(30, 20, draw, 3));
+}
+
 struct HeldRow {
     const char* what;
     int width;
@@ -353,8 +434,9 @@ class HeldTexts : public testing::TestWithParam<HeldRow> {};
 
 // Texts, rectangles and broken lines among fills and axis lines: a batch
 // holds them all and writes neither the background nor a large text where
-// a text or fill held after it will cover it, and still paints what each
-// operation paints at once.
+// a text or fill held after it will cover it, nor, on the background the
+// batch before left, more of it than that batch drew over; and still paints
+// what each operation paints at once.
 TEST_P(HeldTexts, PaintInTheirOrder) {
     const int kWidth = GetParam().width;
     const int kHeight = GetParam().height;
@@ -364,14 +446,21 @@ TEST_P(HeldTexts, PaintInTheirOrder) {
     const Color colors[] = {kWhite, kAqua, kBlack, kRed, kBlue};
     const char* const texts[] = {"a", "ПЭП 1", "Сетка 5 мм", "WWWWWWWWWWWWWWWW"};
     for (unsigned seed = 1; seed <= 100; ++seed) {
-        const auto draw = [&](RasterSurface& surface) {
-            std::mt19937 steps(seed * 7919);
+        std::mt19937 random(seed);
+        const auto any = [&](int from, int to) {
+            return std::uniform_int_distribution<int>(from, to)(random);
+        };
+        const Rect clip{any(-2, 5), any(-2, 5), any(kWidth - 20, kWidth + 5),
+                        any(kHeight - 10, kHeight + 5)};
+        // The same background each time; the second redraw draws other
+        // things over it, the third and fourth the first's again.
+        const auto draw = [&](RasterSurface& surface, int redraw) {
+            std::mt19937 steps(seed * 7919 + (redraw == 1 ? 1 : 0));
             const auto pick = [&](int from, int to) {
                 return std::uniform_int_distribution<int>(from, to)(steps);
             };
             surface.SetFont(font);
-            surface.SetClipRect({pick(-2, 5), pick(-2, 5), pick(kWidth - 20, kWidth + 5),
-                                 pick(kHeight - 10, kHeight + 5)});
+            surface.SetClipRect(clip);
             surface.SetBrush(kWhite);
             surface.FillRect({0, 0, kWidth, kHeight});
             for (int k = 0; k < 30; ++k) {
@@ -406,8 +495,8 @@ TEST_P(HeldTexts, PaintInTheirOrder) {
                 }
             }
         };
-        // Twice, so that the second batch shows the texts kept by the first.
-        ASSERT_TRUE(BatchesPaintAsSingleOperations(kWidth, kHeight, draw, 2)) << "seed " << seed;
+        // The later batches show the texts kept by the first.
+        ASSERT_TRUE(BatchesPaintAsSingleOperations(kWidth, kHeight, draw, 4)) << "seed " << seed;
     }
 }
 
