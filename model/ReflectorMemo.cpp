@@ -9,8 +9,8 @@ namespace tandem {
 namespace {
 
 // The fields that only place and label the sheet: the pair's spacing, the
-// grid, the housing's outline and the designation. The reflector reads none
-// of them; every other field, and any added later, counts.
+// grid, the housing's outline and the designation. No result reads them;
+// every other field, and any added later, counts.
 bool SheetOnly(NumericField field) {
     switch (field) {
         case NumericField::L:
@@ -44,6 +44,15 @@ bool SameNumber(double a, double b) {
 
 }  // namespace
 
+std::array<int32_t, kNumericFieldCount> ResultFields(const DesignParameters& design) {
+    std::array<int32_t, kNumericFieldCount> fields{};
+    for (std::size_t i = 0; i < kNumericFieldCount; ++i) {
+        const NumericFieldInfo& info = NumericFields()[i];
+        if (!SheetOnly(info.field)) fields[i] = design.*(info.member);
+    }
+    return fields;
+}
+
 bool ReflectorMemo::Inputs::operator==(const Inputs& other) const {
     return fields == other.fields && cladding == other.cladding &&
            SameNumber(longitudinalSpeed, other.longitudinalSpeed) &&
@@ -52,12 +61,7 @@ bool ReflectorMemo::Inputs::operator==(const Inputs& other) const {
 
 ReflectorMemo::Inputs ReflectorMemo::InputsOf(const DesignParameters& design,
                                               double longitudinalSpeed, double levelDb) {
-    Inputs inputs{{}, design.Naplavka, longitudinalSpeed, levelDb};
-    for (std::size_t i = 0; i < kNumericFieldCount; ++i) {
-        const NumericFieldInfo& info = NumericFields()[i];
-        if (!SheetOnly(info.field)) inputs.fields[i] = design.*(info.member);
-    }
-    return inputs;
+    return {ResultFields(design), design.Naplavka, longitudinalSpeed, levelDb};
 }
 
 const ReflectorResults& ReflectorMemo::Compute(const DesignParameters& design,
@@ -68,6 +72,16 @@ const ReflectorResults& ReflectorMemo::Compute(const DesignParameters& design,
         m_inputs = inputs;
     }
     return m_results;
+}
+
+const std::variant<PlanPair, PlanRefusal>& PlanPairMemo::Compute(const DesignParameters& design,
+                                                                 const PlanInputs& inputs) {
+    auto key = std::pair(ResultFields(design), inputs);
+    if (!m_inputs || !(*m_inputs == key)) {
+        m_pair = PlanPairOf(design, inputs);
+        m_inputs = std::move(key);
+    }
+    return m_pair;
 }
 
 }  // namespace tandem

@@ -26,15 +26,28 @@ class Rows {
     // "what value unit", or "what: нет" for a value that does not exist; a
     // ratio has no unit.
     void Value(Texts what, std::optional<double> value, Texts unit) {
-        TextValue(In(what), value, unit);
+        TextValue(what.In(m_language), value, unit);
     }
-    void TextValue(const std::string& text, std::optional<double> value, Texts unit) {
-        const std::string unitText = In(unit);
+    // Each row made in one string: the results window makes them all at
+    // every key.
+    void TextValue(std::string_view text, std::optional<double> value, Texts unit) {
+        const std::string_view unitText = unit.In(m_language);
+        const std::string number = value ? Number(*value) : None();
+        std::string row;
+        row.reserve(text.size() + number.size() + unitText.size() + 2);
+        row += text;
         if (value) {
-            Text(text + " " + Number(*value) + (unitText.empty() ? "" : " ") + unitText);
+            row += ' ';
+            row += number;
+            if (!unitText.empty()) {
+                row += ' ';
+                row += unitText;
+            }
         } else {
-            Text(text + (text.ends_with(':') ? " " : ": ") + None());
+            row += text.ends_with(':') ? " " : ": ";
+            row += number;
         }
+        Text(std::move(row));
     }
     std::string None() const { return In({"нет", "none"}); }
     // The sign stays with the number (a legend pattern would lead the whole

@@ -100,6 +100,12 @@ ProbeResults ComputeProbeResults(const DesignParameters& design, const ProbePara
 
 TandemResults ComputeTandemResults(const DesignParameters& design,
                                    std::optional<double> targetDepth) {
+    return ComputeTandemResults(design, targetDepth, PlanPairOf(design, PlanInputs{}));
+}
+
+TandemResults ComputeTandemResults(const DesignParameters& design,
+                                   std::optional<double> targetDepth,
+                                   const std::variant<PlanPair, PlanRefusal>& pairOrRefusal) {
     const ProbeParameters p1 = ProbeOf(design, 1);
     const ProbeParameters p2 = ProbeOf(design, 2);
     const ProbeGeometry g1 = ComputeProbeGeometry(design, p1);
@@ -123,8 +129,7 @@ TandemResults ComputeTandemResults(const DesignParameters& design,
     PlanInputs inputs;
     r.BandLevelDb = inputs.LevelDb;
     std::array<std::optional<PlanPair>, 2> pairs;
-    auto pairOrRefusal = PlanPairOf(design, inputs);
-    if (auto* pair = std::get_if<PlanPair>(&pairOrRefusal)) {
+    if (const auto* pair = std::get_if<PlanPair>(&pairOrRefusal)) {
         // The pair's angles do not depend on the path; only its bounces do.
         pairs[0] = *pair;
         pairs[1] = *pair;

@@ -18,6 +18,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "DesignParameters.h"
@@ -98,6 +99,12 @@ struct TandemResults {
 // default.
 TandemResults ComputeTandemResults(const DesignParameters& design,
                                    std::optional<double> targetDepth = std::nullopt);
+// The same from the reflector pair PlanPairOf(design, PlanInputs{}) made,
+// which a caller may keep while the values it reads stay (PlanPairMemo):
+// finding its strongest angle is the most of the work.
+TandemResults ComputeTandemResults(const DesignParameters& design,
+                                   std::optional<double> targetDepth,
+                                   const std::variant<PlanPair, PlanRefusal>& pairOrRefusal);
 
 // One transducer's part of the results.
 ProbeResults ComputeProbeResults(const DesignParameters& design, const ProbeParameters& probe,

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <bit>
 
 #include "BevelPage.h"
 #include "PlanPage.h"
@@ -121,14 +122,19 @@ void ResultsPanel::Refresh() {
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     const DesignParameters design = m_source.ReadDesign();
     std::vector<ReportRow> rows =
-        TandemReport(ComputeTandemResults(design, depth), m_separator, m_language);
-    for (ReportRow& row :
-         ReflectorReport(m_reflector.Compute(design, m_plan->Inputs().LongitudinalSpeed),
-                         m_separator, m_language)) {
-        rows.push_back(std::move(row));
-    }
-    for (ReportRow& row : LegendReport(design, m_separator, m_language))
-        rows.push_back(std::move(row));
+        TandemReport(ComputeTandemResults(design, depth, m_pair.Compute(design, PlanInputs{})),
+                     m_separator, m_language);
+    const Fields fields = ResultFields(design);
+    const double speed = m_plan->Inputs().LongitudinalSpeed;
+    const std::vector<ReportRow>& reflector = m_reflectorRows.For(
+        {fields, design.Naplavka, std::bit_cast<uint64_t>(speed), m_separator, m_language}, [&] {
+            return ReflectorReport(m_reflector.Compute(design, speed), m_separator, m_language);
+        });
+    rows.insert(rows.end(), reflector.begin(), reflector.end());
+    const std::vector<ReportRow>& legend = m_legendRows.For({fields, m_separator, m_language}, [&] {
+        return LegendReport(design, m_separator, m_language);
+    });
+    rows.insert(rows.end(), legend.begin(), legend.end());
     m_list->Show(rows);
 }
 

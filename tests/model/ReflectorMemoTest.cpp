@@ -7,6 +7,8 @@
 #include "DesignParameters.h"
 #include "Reflector.h"
 #include "ReflectorMemo.h"
+#include "TandemReport.h"
+#include "TandemResults.h"
 
 namespace tandem {
 namespace {
@@ -33,13 +35,19 @@ void ExpectSame(const ReflectorResults& kept, const ReflectorResults& fresh,
     EXPECT_EQ(kept.Warnings, fresh.Warnings);
 }
 
-// One memo through a run of changes, each a step of one input away from a
-// tilted pair: whatever changed, it gives what a fresh computation gives.
-TEST(ReflectorMemo, GivesTheFreshResultsAfterAnyInputChanges) {
+// A 60 mm plate under a pair that sees a tilted reflector best.
+DesignParameters TiltedPair() {
     DesignParameters design;
     design.DHeight = 60;
     design.Angle1 = 46;
     design.Angle2 = 36;
+    return design;
+}
+
+// One memo through a run of changes, each a step of one input away from a
+// tilted pair: whatever changed, it gives what a fresh computation gives.
+TEST(ReflectorMemo, GivesTheFreshResultsAfterAnyInputChanges) {
+    DesignParameters design = TiltedPair();
     double speed = 5920;
     double level = -6;
     ReflectorMemo memo;
@@ -67,6 +75,39 @@ TEST(ReflectorMemo, GivesTheFreshResultsAfterAnyInputChanges) {
     }
     // The default level is the zone plan's.
     ExpectSame(memo.Compute(design, speed), ComputeReflector(design, speed), "default level");
+}
+
+// The tandem results from a kept pair read as those worked out afresh,
+// through a change of every field (the spacing, which the pair does not
+// read, among them) and of the plan's inputs.
+TEST(PlanPairMemo, GivesTheFreshPairAfterAnyInputChanges) {
+    DesignParameters design = TiltedPair();
+    PlanPairMemo memo;
+    PlanInputs inputs;
+    const auto expectFresh = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        const auto kept = TandemReport(
+            ComputeTandemResults(design, 20, memo.Compute(design, inputs)), ".", Language::English);
+        const auto fresh = TandemReport(
+            ComputeTandemResults(design, 20, PlanPairOf(design, inputs)), ".", Language::English);
+        EXPECT_EQ(kept, fresh);
+    };
+    expectFresh("first");
+    for (const NumericFieldInfo& info : NumericFields()) {
+        for (const int32_t step : {1, -2, 1}) {
+            design.*(info.member) += step;
+            expectFresh(std::string(info.name) + " " + std::to_string(step));
+        }
+    }
+    inputs.TiltDeg = 5;
+    expectFresh("tilt");
+    inputs.LevelDb = -3;
+    expectFresh("level");
+    // As the window asks, with the default inputs.
+    inputs = PlanInputs{};
+    EXPECT_EQ(TandemReport(ComputeTandemResults(design, 20, memo.Compute(design, inputs)), ".",
+                           Language::English),
+              TandemReport(ComputeTandemResults(design, 20), ".", Language::English));
 }
 
 }  // namespace

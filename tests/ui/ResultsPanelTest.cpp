@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
+#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "FakeDialogs.h"
 #include "PaintBox.h"
@@ -16,6 +18,8 @@
 #include "ResultsPanel.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
+#include "TandemReport.h"
+#include "TandemResults.h"
 #include "TestFiles.h"
 #include "files/TempDir.h"
 
@@ -70,6 +74,66 @@ TEST_F(ResultsPanelTest, FollowsEveryChangeOfTheDesign) {
     EXPECT_FALSE(Shown().contains(past));
     form.Field(NumericField::L)->SetValue(9);
     EXPECT_TRUE(Shown().contains("Глубина пересечения лучей 6.058 мм"));
+}
+
+// The rows that change with few of the fields are kept between refreshes:
+// whatever changes, the panel shows what the reports made afresh show.
+TEST_F(ResultsPanelTest, ShowsTheReportsOfTheDesignAsItIsNow) {
+    Action("ShowResults")->trigger();
+    ResultsPanel& panel = *form.Results();
+    DesignParameters design;
+    double speed = 5920;
+    std::string separator = ".";
+    Language language = Language::Russian;
+    const auto fresh = [&] {
+        std::vector<ReportRow> rows =
+            TandemReport(ComputeTandemResults(design), separator, language);
+        for (const auto& more : {ReflectorReport(design, speed, separator, language),
+                                 LegendReport(design, separator, language)}) {
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        QStringList lines;
+        for (const ReportRow& row : rows) lines << QString::fromStdString(row.text);
+        return lines.join('\n');
+    };
+    const auto type = [&](NumericField field, int32_t value) {
+        form.Field(field)->SetValue(value);
+        design.*(FieldInfo(field).member) = value;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first", [] {}},
+        {"the spacing", [&] { type(NumericField::L, 9); }},
+        {"an angle", [&] { type(NumericField::Angle1, 44); }},
+        {"the frequency", [&] { type(NumericField::F, 2500); }},
+        {"the housing's shift", [&] { type(NumericField::HousingShift, 14); }},
+        {"the cladding",
+         [&] {
+             form.NaplavkaBox()->setChecked(true);
+             design.Naplavka = true;
+         }},
+        {"c_L",
+         [&] {
+             QTest::keyClick(panel.LongitudinalSpeedEdit(), Qt::Key_Backspace);
+             QTest::keyClicks(panel.LongitudinalSpeedEdit(), "1");
+             speed = 5921;
+         }},
+        {"the separator",
+         [&] {
+             panel.SetDecimalSeparator(",");
+             separator = ",";
+         }},
+        {"the language",
+         [&] {
+             panel.SetLanguage(Language::English);
+             language = Language::English;
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        panel.Refresh();
+        EXPECT_EQ(Shown().toStdString(), fresh().toStdString());
+    }
 }
 
 TEST_F(ResultsPanelTest, TheTargetDepthIsTypedIntoThePanel) {
