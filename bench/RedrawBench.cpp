@@ -1,9 +1,11 @@
 // How long one redraw of the sheet takes on the raster surface, against the
 // floor of filling the image. Every keystroke pays for one: with the text
-// cells warm from the redraw before, and once cold (the first paint, and
-// after a change of font). Larger areas are drawn as the window draws them
-// (background and grid in one pass where that is the faster) and with every
-// operation written at once, and the default sheet once through QPainter.
+// cells warm from the redraw before and the image as it left it (the same
+// sheet again, as a repaint draws it, or a field changed, as a key), and
+// once cold (the first paint, and after a change of font). Larger areas are
+// drawn as the window draws them (background and grid in one pass where
+// that is the faster) and with every operation written at once, and the
+// default sheet once through QPainter.
 
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>

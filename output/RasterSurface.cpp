@@ -221,9 +221,12 @@ struct RasterSurface::Impl {
     // held has the same background and grid: then only what the last one
     // drew over them needs them again.
     bool Mends() const;
-    // The background again where the last batch drew over it, within the
-    // fill; each row of m_bandOfRow without horizontal lines is a copy of
-    // its band's row of m_bands.
+    // Which of what the last batch drew over its background no operation
+    // held now paints again, and the rows they lie in.
+    void FindWhatToMend();
+    // The background again under those, within the fill; each row of
+    // m_bandOfRow without horizontal lines is a copy of its band's row of
+    // m_bands.
     void MendBackground();
     // Whether an operation held now paints every pixel `op` painted.
     bool PaintedAgain(const HeldOp& op) const;
@@ -300,8 +303,10 @@ struct RasterSurface::Impl {
     std::vector<int64_t> m_bandOfRow;
     // The operations held now, by their boxes.
     std::vector<const HeldOp*> m_byBox;
-    uint64_t m_heldLines = 0;   // lines held so far, for their order
-    std::vector<QRgb> m_model;  // a band's row, made once and copied
+    std::vector<const HeldOp*> m_toMend;
+    std::vector<int64_t> m_rowToMend;  // by row: how many of them cross it
+    uint64_t m_heldLines = 0;          // lines held so far, for their order
+    std::vector<QRgb> m_model;         // a band's row, made once and copied
     std::vector<int64_t> m_edges;
     std::vector<const Column*> m_crossing;
     std::vector<const Column*> m_outside;
@@ -762,18 +767,35 @@ bool RasterSurface::Impl::PaintedAgain(const HeldOp& op) const {
     return false;
 }
 
-void RasterSurface::Impl::MendBackground() {
-    const Rect& fill = m_heldFill->first;
-    const int64_t width = m_image.width();
-    const QRgb* const bands = m_bands.data();
+void RasterSurface::Impl::FindWhatToMend() {
     m_byBox.clear();
     for (const HeldOp& op : m_ops) m_byBox.push_back(&op);
     std::sort(m_byBox.begin(), m_byBox.end(),
               [](const HeldOp* a, const HeldOp* b) { return BoxBefore(a->box, b->box); });
+    m_toMend.clear();
+    // How many boxes begin at each row less how many end there, then
+    // summed down the rows: how many cross each.
+    const int64_t height = m_image.height();
+    m_rowToMend.assign(static_cast<std::size_t>(height) + 1, 0);
     for (const HeldOp& op : m_leftOps) {
         // What is drawn again as it was, as most is from key to key, is
         // painted over whole.
         if (PaintedAgain(op)) continue;
+        m_toMend.push_back(&op);
+        const int64_t top = std::clamp<int64_t>(op.box.top, 0, height);
+        const int64_t bottom = std::clamp<int64_t>(op.box.bottom, top, height);
+        ++m_rowToMend[static_cast<std::size_t>(top)];
+        --m_rowToMend[static_cast<std::size_t>(bottom)];
+    }
+    for (std::size_t y = 1; y < m_rowToMend.size(); ++y) m_rowToMend[y] += m_rowToMend[y - 1];
+}
+
+void RasterSurface::Impl::MendBackground() {
+    const Rect& fill = m_heldFill->first;
+    const int64_t width = m_image.width();
+    const QRgb* const bands = m_bands.data();
+    for (const HeldOp* mend : m_toMend) {
+        const HeldOp& op = *mend;
         if (op.kind == HeldOp::Kind::Line) {
             op.steps->ForEach([&](int64_t x, int64_t y) {
                 const int64_t band = m_bandOfRow[static_cast<std::size_t>(y)];
@@ -888,6 +910,7 @@ void RasterSurface::Impl::Flush() {
     if (mends) {
         m_bands.resize(bands * width);
         m_bandOfRow.assign(static_cast<std::size_t>(m_image.height()), -1);
+        FindWhatToMend();
     } else {
         m_model.resize(width);
     }
@@ -927,6 +950,12 @@ void RasterSurface::Impl::Flush() {
                     CopyBackground(row, model, left, right, y, cover);
                 }
                 for (const Column* column : outside) row[column->x] = column->color;
+                continue;
+            }
+            // A row with horizontal lines that the last batch left as it is
+            // now holds its background whole.
+            if (mends && m_rowToMend[static_cast<std::size_t>(y)] == 0) {
+                while (span != spansEnd && span->y == y) ++span;
                 continue;
             }
             // A row that one line crosses from edge to edge of the fill
