@@ -56,6 +56,7 @@ constexpr std::array kRows{
     BenchRow{"BM_ResultsRefresh", "results window, a field changed", AtMost(1, "BM_RedrawEachKey")},
     BenchRow{"BM_ResultsRefreshPainted", "results window, a field changed, painted", {}},
     BenchRow{"BM_PlanPageRefresh", "zone plan page, a field changed", {}},
+    BenchRow{"BM_PlanPageReplanned", "zone plan page, the thickness changed", {}},
     BenchRow{"BM_AutomaticPlan", "automatic zone plan, 60 mm", Floor(10)},
     BenchRow{"BM_CoverageChart", "its coverage chart, 300 × 360, cold", {}},
 };

@@ -25,8 +25,15 @@ namespace {
 enum class Painting { No, Yes };
 
 // One field changed per iteration, between two values, as a user's key
-// would change it.
-void RefreshPanel(benchmark::State& state, bool planPage, Painting painting = Painting::No) {
+// would change it: the spacing, unless another is named.
+struct Key {
+    NumericField field = NumericField::L;
+    const char* one = "8";
+    const char* other = "9";
+};
+
+void RefreshPanel(benchmark::State& state, bool planPage, Painting painting = Painting::No,
+                  Key key = {}) {
     DesignTexts design;
     QtDialogs dialogs;
     ResultsPanel panel(design, dialogs, nullptr);
@@ -36,7 +43,7 @@ void RefreshPanel(benchmark::State& state, bool planPage, Painting painting = Pa
     QApplication::processEvents();
     bool other = false;
     for (auto _ : state) {
-        design.Type(NumericField::L, other ? "9" : "8");
+        design.Type(key.field, other ? key.other : key.one);
         other = !other;
         panel.Refresh();
         if (painting == Painting::Yes) QApplication::processEvents();
@@ -53,6 +60,13 @@ BENCHMARK(BM_ResultsRefreshPainted);
 
 void BM_PlanPageRefresh(benchmark::State& state) { RefreshPanel(state, true); }
 BENCHMARK(BM_PlanPageRefresh);
+
+// A field the plan reads: the plan worked out again, its table and chart
+// shown again.
+void BM_PlanPageReplanned(benchmark::State& state) {
+    RefreshPanel(state, true, Painting::No, {NumericField::DHeight, "12", "13"});
+}
+BENCHMARK(BM_PlanPageReplanned);
 
 // A 60 mm plate, both prisms at 36 degrees, planned automatically with an
 // overlap of 2 mm.

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "Dialogs.h"
@@ -26,8 +27,11 @@
 #include "PlanTable.h"
 #include "PlanTexts.h"
 #include "RasterSurface.h"
-#include "WarningColor.h"
+#include "ReflectorMemo.h"
+#include "ScaledSurface.h"
+#include "SheetFont.h"
 #include "TypedNumber.h"
+#include "WarningColor.h"
 #include "WholeFileReplace.h"
 #include "Words.h"
 
@@ -317,6 +321,9 @@ void PlanPage::showEvent(QShowEvent* event) {
 void PlanPage::Refresh() {
     if (!isVisible()) return;
     const DesignParameters design = m_source.ReadDesign();
+    Made made{ResultFields(design), m_inputs, m_separator, m_language, devicePixelRatioF()};
+    if (m_made && *m_made == made) return;
+    m_made = std::move(made);
     m_thickness = design.DHeight;
     m_plan = ComputeZonePlan(design, m_inputs);
     ShowPlan();
@@ -374,11 +381,24 @@ void PlanPage::ShowPlan() {
 
 void PlanPage::DrawChart() {
     const qreal ratio = devicePixelRatioF();
-    m_chartImage =
-        QImage(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio), QImage::Format_RGB32);
-    RasterSurface surface(m_chartImage);
-    DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness, m_separator,
-                      m_language);
+    const QSize size(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio));
+    if (m_chartImage.size() != size) {
+        m_chartImage = QImage(size, QImage::Format_RGB32);
+        m_chartSurface.ResetClip();
+    }
+    // Laid out on the logical pixels and drawn at the device's, as the
+    // sheet is.
+    const SheetFont logical;
+    SheetFont font = logical;
+    font.height = static_cast<int>(std::lround(font.height * ratio));
+    m_chartSurface.SetFont(font);
+    ScaledSurface scaled(m_chartSurface, ratio, kChartWidth, kChartHeight,
+                         {logical.size, logical.height});
+    {
+        const RasterSurface::Batch batch(m_chartSurface);
+        DrawCoverageChart(scaled, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness,
+                          m_separator, m_language);
+    }
     QImage shown = m_chartImage;
     shown.setDevicePixelRatio(ratio);
     m_chart->setPixmap(QPixmap::fromImage(shown));

@@ -3,18 +3,26 @@
 // zones as a table (flags in red, in words), the depths no zone covers and
 // the coverage chart, with the table copied for a spreadsheet or saved as
 // CSV. The inputs are part of the design: a project keeps them and a change
-// of them is a change of the design. The plan is worked out afresh at each
-// refresh while the page is shown; the table's cells are set only where
-// their text changes, so the reader's selection stays.
+// of them is a change of the design. The plan is worked out afresh at a
+// refresh while the page is shown, unless nothing it reads has changed since
+// (a key into the spacing, or into the sheet's own fields, leaves it as it
+// is); the table's cells are set only where their text changes, so the
+// reader's selection stays, and the chart is drawn on the image it keeps.
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "DesignSource.h"
 #include "Language.h"
+#include "RasterSurface.h"
 #include "ZonePlan.h"
 
 class QCheckBox;
@@ -105,6 +113,12 @@ class PlanPage final : public QWidget {
     QLabel* m_uncovered = nullptr;
     QLabel* m_chart = nullptr;
     QImage m_chartImage;
+    RasterSurface m_chartSurface{m_chartImage};
+    // What the plan and the chart shown were made from: the fields the plan
+    // reads, the inputs, the separator, the language and the pixel ratio.
+    using Made = std::tuple<std::array<int32_t, kNumericFieldCount>, PlanInputs, std::string,
+                            Language, double>;
+    std::optional<Made> m_made;
     QPushButton* m_copy = nullptr;
     QPushButton* m_saveCsv = nullptr;
 };

@@ -7,14 +7,19 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 
 #include "DesignTexts.h"
+#include "DrawCoverageChart.h"
 #include "DrawScheme.h"
 #include "FakeDialogs.h"
 #include "FontSubstitutes.h"
 #include "PaintBox.h"
+#include "PlanPage.h"
 #include "RasterSurface.h"
+#include "ResultsPanel.h"
+#include "SpinEdit.h"
 #include "TandemForm.h"
 
 namespace tandem {
@@ -47,6 +52,32 @@ TEST(HiDpi, TheSheetIsDrawnAtTheDevicesPixels) {
     RasterSurface surface(logical);
     DrawScheme(surface, design, QLocale().decimalPoint().toStdString(), Language::Russian);
     EXPECT_EQ(area->Image(), logical);
+}
+
+// The zone plan's chart, too, is laid out on the logical pixels and drawn
+// on the device's: all of its image, not its top-left quarter.
+TEST(HiDpi, TheCoverageChartIsDrawnAtTheDevicesPixels) {
+    FakeDialogs dialogs;
+    TTandemForm form(dialogs);
+    form.show();
+    form.Field(NumericField::DHeight)->SetValue(60);
+    form.Field(NumericField::Angle1)->SetValue(36);
+    form.Field(NumericField::Angle2)->SetValue(36);
+    form.ShowResults(true);
+    PlanPage* page = form.Results()->Plan();
+    form.Results()->Pages()->setCurrentWidget(page);
+    const QImage& chart = page->ChartImage();
+    ASSERT_EQ(chart.size(), QSize(600, 720));
+
+    QImage logical(300, 360, QImage::Format_RGB32);
+    RasterSurface surface(logical);
+    DrawCoverageChart(surface, {0, 0, 300, 360}, page->Plan(), 60, ".", Language::Russian);
+    // Lines and fills fall on the same places; texts are set finer.
+    int same = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 300; ++x) same += chart.pixel(2 * x, 2 * y) == logical.pixel(x, y);
+    }
+    EXPECT_GE(same, 300 * 360 * 9 / 10);
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
+#include "DrawCoverageChart.h"
 #include "FakeDialogs.h"
 #include "PlanPage.h"
+#include "PlanTable.h"
 #include "ProjectCommands.h"
 #include "ProjectFile.h"
+#include "RasterSurface.h"
 #include "ResultsPanel.h"
 #include "SpinEdit.h"
 #include "TandemForm.h"
@@ -46,6 +50,45 @@ class PlanPageTest : public testing::Test {
     TTandemForm form{dialogs};
     PlanPage* page = form.Results()->Plan();
 };
+
+// The page works the plan out again only when something it reads changed,
+// and draws the chart on the image it keeps: whatever changed, it shows
+// the plan and the chart made afresh.
+TEST_F(PlanPageTest, ShowsThePlanOfTheDesignAsItIsNow) {
+    DesignParameters design;
+    design.DHeight = 60;
+    design.Angle1 = 36;
+    design.Angle2 = 36;
+    Language language = Language::Russian;
+    const auto type = [&](NumericField field, int32_t value) {
+        form.Field(field)->SetValue(value);
+        design.*(FieldInfo(field).member) = value;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first", [] {}},
+        {"the spacing", [&] { type(NumericField::L, 50); }},
+        {"the grid", [&] { type(NumericField::Net, 5); }},
+        {"an angle", [&] { type(NumericField::Angle1, 40); }},
+        {"the housing's shift", [&] { type(NumericField::HousingShift, 4); }},
+        {"the zones", [&] { page->findChild<QSpinBox*>("PlanZonesEdit")->setValue(4); }},
+        {"the language",
+         [&] {
+             page->SetLanguage(Language::English);
+             language = Language::English;
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        const ZonePlan fresh = ComputeZonePlan(design, page->Inputs());
+        EXPECT_EQ(PlanTableText(page->Plan(), ','), PlanTableText(fresh, ','));
+        QImage chart(page->ChartImage().size(), QImage::Format_RGB32);
+        RasterSurface surface(chart);
+        DrawCoverageChart(surface, {0, 0, chart.width(), chart.height()}, fresh, design.DHeight,
+                          ".", language);
+        EXPECT_TRUE(page->ChartImage() == chart);
+    }
+}
 
 TEST_F(PlanPageTest, ShowsTheZonesTheirFlagsAndTheUncoveredDepths) {
     ASSERT_TRUE(page->isVisible());
