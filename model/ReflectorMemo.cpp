@@ -66,22 +66,14 @@ ReflectorMemo::Inputs ReflectorMemo::InputsOf(const DesignParameters& design,
 
 const ReflectorResults& ReflectorMemo::Compute(const DesignParameters& design,
                                                double longitudinalSpeed, double levelDb) {
-    Inputs inputs = InputsOf(design, longitudinalSpeed, levelDb);
-    if (!m_inputs || !(*m_inputs == inputs)) {
-        m_results = ComputeReflector(design, longitudinalSpeed, levelDb);
-        m_inputs = inputs;
-    }
-    return m_results;
+    return m_results.For(InputsOf(design, longitudinalSpeed, levelDb),
+                         [&] { return ComputeReflector(design, longitudinalSpeed, levelDb); });
 }
 
 const std::variant<PlanPair, PlanRefusal>& PlanPairMemo::Compute(const DesignParameters& design,
                                                                  const PlanInputs& inputs) {
-    auto key = std::pair(ResultFields(design), inputs);
-    if (!m_inputs || !(*m_inputs == key)) {
-        m_pair = PlanPairOf(design, inputs);
-        m_inputs = std::move(key);
-    }
-    return m_pair;
+    return m_pair.For(std::pair(ResultFields(design), inputs),
+                      [&] { return PlanPairOf(design, inputs); });
 }
 
 }  // namespace tandem

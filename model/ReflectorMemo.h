@@ -7,11 +7,11 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <variant>
 
 #include "DesignParameters.h"
+#include "Kept.h"
 #include "Reflector.h"
 #include "ZonePlan.h"
 
@@ -42,8 +42,7 @@ class ReflectorMemo final {
     static Inputs InputsOf(const DesignParameters& design, double longitudinalSpeed,
                            double levelDb);
 
-    std::optional<Inputs> m_inputs;
-    ReflectorResults m_results{};
+    Kept<Inputs, ReflectorResults> m_results;
 };
 
 class PlanPairMemo final {
@@ -53,8 +52,9 @@ class PlanPairMemo final {
                                                        const PlanInputs& inputs);
 
   private:
-    std::optional<std::pair<std::array<int32_t, kNumericFieldCount>, PlanInputs>> m_inputs;
-    std::variant<PlanPair, PlanRefusal> m_pair;
+    Kept<std::pair<std::array<int32_t, kNumericFieldCount>, PlanInputs>,
+         std::variant<PlanPair, PlanRefusal>>
+        m_pair;
 };
 
 }  // namespace tandem

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DesignSource.h"
+#include "Kept.h"
 #include "Language.h"
 #include "ReflectorMemo.h"
 #include "TandemReport.h"
@@ -76,29 +77,15 @@ class ResultsPanel final : public QWidget {
     QLineEdit* m_longitudinal = nullptr;
     QLineEdit* m_depth = nullptr;
     ReportList* m_list = nullptr;
-    // Rows kept with what they were made from.
-    template <typename Key>
-    struct KeptRows {
-        std::optional<Key> key;
-        std::vector<ReportRow> rows;
-
-        template <typename Make>
-        const std::vector<ReportRow>& For(Key made, Make&& make) {
-            if (!key || !(*key == made)) {
-                rows = make();
-                key = std::move(made);
-            }
-            return rows;
-        }
-    };
     using Fields = std::array<int32_t, kNumericFieldCount>;
 
     // The reflector's rows and the legend's change with few of the fields,
     // and not with the spacing; the tandem results' pair likewise.
     ReflectorMemo m_reflector;
     PlanPairMemo m_pair;
-    KeptRows<std::tuple<Fields, bool, uint64_t, std::string, Language>> m_reflectorRows;
-    KeptRows<std::tuple<Fields, std::string, Language>> m_legendRows;
+    Kept<std::tuple<Fields, bool, uint64_t, std::string, Language>, std::vector<ReportRow>>
+        m_reflectorRows;
+    Kept<std::tuple<Fields, std::string, Language>, std::vector<ReportRow>> m_legendRows;
     std::string m_separator = ".";
     Language m_language = Language::Russian;
 };
