@@ -127,7 +127,7 @@ fuzz: fuzz-deps
 # The texts marked for translation, new ones added to translations/tandem_en.ts
 # unfinished and gone ones dropped, for Qt Linguist to fill in.
 LUPDATE := /usr/lib/qt6/bin/lupdate
-TRANSLATED_SOURCES := ui output/PictureOutput.cpp
+TRANSLATED_SOURCES := ui output/picture/PictureOutput.cpp
 translations: deps
 	$(LUPDATE) $(TRANSLATED_SOURCES) -locations none -no-obsolete -source-language ru_RU \
 	  -target-language en_US -ts translations/tandem_en.ts

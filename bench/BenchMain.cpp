@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdio>
 
-#include "FontSubstitutes.h"
+#include "font/FontSubstitutes.h"
 #include "RatioTable.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <QImage>
 #include <QTabWidget>
 
-#include "DesignTexts.h"
+#include "design/DesignTexts.h"
 #include "DrawCoverageChart.h"
-#include "PlanPage.h"
-#include "QtDialogs.h"
-#include "RasterSurface.h"
-#include "ResultsPanel.h"
-#include "ZonePlan.h"
+#include "results/PlanPage.h"
+#include "common/QtDialogs.h"
+#include "raster/RasterSurface.h"
+#include "results/ResultsPanel.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 namespace {

@@ -16,10 +16,10 @@
 #include <new>
 #include <string>
 
-#include "DesignTexts.h"
+#include "design/DesignTexts.h"
 #include "DrawSheet.h"
-#include "RasterSurface.h"
-#include "VectorSurface.h"
+#include "raster/RasterSurface.h"
+#include "vector/VectorSurface.h"
 
 namespace tandem {
 namespace {

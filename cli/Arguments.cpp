@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Cp1251.h"
-#include "FormatByPattern.h"
-#include "ZonePlan.h"
+#include "text/FormatByPattern.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 

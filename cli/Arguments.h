@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "DesignedSizes.h"
-#include "Language.h"
-#include "Reflector.h"
+#include "base/DesignedSizes.h"
+#include "text/Language.h"
+#include "reflector/Reflector.h"
 
 namespace tandem {
 

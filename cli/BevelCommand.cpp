@@ -3,7 +3,7 @@
 #include "CliDesign.h"
 #include "Commands.h"
 #include "Json.h"
-#include "Reflector.h"
+#include "reflector/Reflector.h"
 
 namespace tandem {
 

@@ -5,12 +5,12 @@
 #include <QString>
 
 #include "DrawCoverageChart.h"
-#include "FileError.h"
-#include "FontSubstitutes.h"
-#include "PaperWidth.h"
-#include "RasterSurface.h"
+#include "base/FileError.h"
+#include "font/FontSubstitutes.h"
+#include "vector/PaperWidth.h"
+#include "raster/RasterSurface.h"
 #include "StartGui.h"
-#include "VectorFile.h"
+#include "vector/VectorFile.h"
 
 namespace tandem {
 

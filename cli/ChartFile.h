@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "Language.h"
-#include "SheetFileType.h"
-#include "SheetFont.h"
-#include "ZonePlan.h"
+#include "text/Language.h"
+#include "vector/SheetFileType.h"
+#include "font/SheetFont.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 

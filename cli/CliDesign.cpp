@@ -6,8 +6,8 @@
 
 #include "Cp1251.h"
 #include "FileNames.h"
-#include "FormatByPattern.h"
-#include "Reflector.h"
+#include "text/FormatByPattern.h"
+#include "reflector/Reflector.h"
 #include "SheetMeasures.h"
 #include "StandardStreams.h"
 

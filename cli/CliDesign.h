@@ -5,7 +5,7 @@
 
 #include "Arguments.h"
 #include "ProjectState.h"
-#include "SheetFont.h"
+#include "font/SheetFont.h"
 
 namespace tandem {
 

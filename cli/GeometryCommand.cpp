@@ -6,10 +6,10 @@
 #include "CliDesign.h"
 #include "Commands.h"
 #include "Json.h"
-#include "ProbeGeometry.h"
-#include "ProbeLegend.h"
-#include "Reflector.h"
-#include "TandemResults.h"
+#include "probe/ProbeGeometry.h"
+#include "probe/ProbeLegend.h"
+#include "reflector/Reflector.h"
+#include "tandem/TandemResults.h"
 
 namespace tandem {
 

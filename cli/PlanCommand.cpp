@@ -9,11 +9,11 @@
 #include "ChartFile.h"
 #include "CliDesign.h"
 #include "Commands.h"
-#include "FileError.h"
-#include "FormatByPattern.h"
+#include "base/FileError.h"
+#include "text/FormatByPattern.h"
 #include "Json.h"
-#include "PlanTable.h"
-#include "ZonePlan.h"
+#include "plan/PlanTable.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 

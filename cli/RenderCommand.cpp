@@ -8,13 +8,13 @@
 #include "CliDesign.h"
 #include "Commands.h"
 #include "DrawSheet.h"
-#include "FileError.h"
-#include "FontSubstitutes.h"
-#include "PaperWidth.h"
-#include "RasterSurface.h"
-#include "SheetFileType.h"
+#include "base/FileError.h"
+#include "font/FontSubstitutes.h"
+#include "vector/PaperWidth.h"
+#include "raster/RasterSurface.h"
+#include "vector/SheetFileType.h"
 #include "StartGui.h"
-#include "VectorFile.h"
+#include "vector/VectorFile.h"
 
 namespace tandem {
 

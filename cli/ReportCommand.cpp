@@ -6,11 +6,11 @@
 
 #include "CliDesign.h"
 #include "Commands.h"
-#include "DesignReport.h"
-#include "FileError.h"
-#include "FontSubstitutes.h"
+#include "report/DesignReport.h"
+#include "base/FileError.h"
+#include "font/FontSubstitutes.h"
 #include "StartGui.h"
-#include "VectorFile.h"
+#include "vector/VectorFile.h"
 
 namespace tandem {
 

@@ -2,7 +2,7 @@
 #include "Commands.h"
 #include "DrawSheet.h"
 #include "RecordingSurface.h"
-#include "SheetFont.h"
+#include "font/SheetFont.h"
 
 namespace tandem {
 

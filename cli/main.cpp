@@ -9,7 +9,7 @@
 
 #include "Arguments.h"
 #include "Commands.h"
-#include "FileError.h"
+#include "base/FileError.h"
 #include "StandardStreams.h"
 
 namespace {

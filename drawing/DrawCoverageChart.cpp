@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FormatByPattern.h"
+#include "text/FormatByPattern.h"
 #include "Pixels.h"
 #include "SheetMeasures.h"
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Language.h"
+#include "text/Language.h"
 #include "Surface.h"
-#include "ZonePlan.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 

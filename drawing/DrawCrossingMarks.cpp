@@ -1,9 +1,9 @@
 #include "DrawCrossingMarks.h"
 
-#include "FormatByPattern.h"
+#include "text/FormatByPattern.h"
 #include "Pixels.h"
 #include "SheetMeasures.h"
-#include "TandemResults.h"
+#include "tandem/TandemResults.h"
 
 namespace tandem {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "DesignParameters.h"
-#include "Language.h"
+#include "design/DesignParameters.h"
+#include "text/Language.h"
 #include "Surface.h"
 
 namespace tandem {

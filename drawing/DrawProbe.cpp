@@ -2,8 +2,8 @@
 
 #include "PathWriter.h"
 #include "Pixels.h"
-#include "ProbeGeometry.h"
-#include "ProbeLegend.h"
+#include "probe/ProbeGeometry.h"
+#include "probe/ProbeLegend.h"
 #include "SheetMeasures.h"
 
 namespace tandem {

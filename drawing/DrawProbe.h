@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "DesignSource.h"
-#include "Language.h"
-#include "ProbeParameters.h"
+#include "design/DesignSource.h"
+#include "text/Language.h"
+#include "probe/ProbeParameters.h"
 #include "Surface.h"
 
 namespace tandem {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "DrawProbe.h"
-#include "FormatByPattern.h"
+#include "text/FormatByPattern.h"
 #include "Pixels.h"
-#include "ProbeParameters.h"
+#include "probe/ProbeParameters.h"
 #include "SheetMeasures.h"
 
 namespace tandem {

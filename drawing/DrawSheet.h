@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "DesignSource.h"
-#include "Language.h"
+#include "design/DesignSource.h"
+#include "text/Language.h"
 #include "Surface.h"
 
 namespace tandem {

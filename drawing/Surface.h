@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ColorValue.h"
-#include "FormatByPattern.h"
+#include "base/ColorValue.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Cp1251.h"
-#include "FieldRules.h"
+#include "design/FieldRules.h"
 #include "RegularFile.h"
 
 namespace tandem {

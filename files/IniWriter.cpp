@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "FileError.h"
+#include "base/FileError.h"
 #include "IniReader.h"
 #include "RegularFile.h"
 #include "WholeFileReplace.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Reflector.h"
+#include "reflector/Reflector.h"
 
 namespace tandem {
 

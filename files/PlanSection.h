@@ -8,7 +8,7 @@
 
 #include "IniReader.h"
 #include "IniWriter.h"
-#include "ZonePlan.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 

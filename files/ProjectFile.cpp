@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Cp1251.h"
-#include "FileError.h"
+#include "base/FileError.h"
 #include "PlanSection.h"
 #include "ProjectSections.h"
 

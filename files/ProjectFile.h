@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ColorValue.h"
+#include "base/ColorValue.h"
 #include "ProjectRecords.h"
 
 namespace tandem {

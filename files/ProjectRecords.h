@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "DesignParameters.h"
-#include "DesignedSizes.h"
-#include "Language.h"
-#include "ZonePlan.h"
+#include "design/DesignParameters.h"
+#include "base/DesignedSizes.h"
+#include "text/Language.h"
+#include "plan/ZonePlan.h"
 
 namespace tandem {
 

@@ -5,7 +5,7 @@
 // command line loads and saves projects through it, applying what a file
 // read by the same rules as the window does.
 
-#include "DesignTexts.h"
+#include "design/DesignTexts.h"
 #include "ProjectFile.h"
 #include "ProjectRecords.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "FileError.h"
+#include "base/FileError.h"
 #include "FileNames.h"
 
 namespace tandem {

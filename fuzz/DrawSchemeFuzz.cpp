@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "DesignTexts.h"
+#include "design/DesignTexts.h"
 #include "DrawSheet.h"
 #include "FuzzGui.h"
-#include "RasterSurface.h"
+#include "raster/RasterSurface.h"
 #include "RecordingSurface.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

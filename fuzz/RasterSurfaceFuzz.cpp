@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "FuzzGui.h"
-#include "RasterSurface.h"
-#include "output/ReferenceLine.h"
+#include "raster/RasterSurface.h"
+#include "output/raster/ReferenceLine.h"
 
 namespace {
 

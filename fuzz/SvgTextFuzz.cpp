@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "DesignTexts.h"
+#include "design/DesignTexts.h"
 #include "FuzzGui.h"
-#include "VectorFile.h"
+#include "vector/VectorFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tandem;

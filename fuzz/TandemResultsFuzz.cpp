@@ -14,11 +14,11 @@
 
 #include "DrawCrossingMarks.h"
 #include "RecordingSurface.h"
-#include "Reflector.h"
-#include "TandemReport.h"
-#include "TandemResults.h"
-#include "model/ReflectorChecks.h"
-#include "model/TandemResultsChecks.h"
+#include "reflector/Reflector.h"
+#include "tandem/TandemReport.h"
+#include "tandem/TandemResults.h"
+#include "model/reflector/ReflectorChecks.h"
+#include "model/tandem/TandemResultsChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tandem;

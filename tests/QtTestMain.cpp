@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "FontSubstitutes.h"
+#include "font/FontSubstitutes.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DesignTexts.h"
-#include "Language.h"
+#include "design/DesignTexts.h"
+#include "text/Language.h"
 #include "RecordingSurface.h"
 
 namespace tandem {

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "FileError.h"
+#include "base/FileError.h"
 #include "IniReader.h"
 #include "IniWriter.h"
 #include "TempDir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Cp1251.h"
-#include "FileError.h"
+#include "base/FileError.h"
 #include "ProjectFile.h"
 #include "ProjectState.h"
 #include "TempDir.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "FileError.h"
+#include "base/FileError.h"
 #include "ProjectState.h"
 #include "SettingsFile.h"
 #include "SettingsPlace.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "FileError.h"
+#include "base/FileError.h"
 #include "TempDir.h"
 #include "TestRowName.h"
 #include "WholeFileReplace.h"

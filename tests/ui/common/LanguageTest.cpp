@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include "results/BevelPage.h"
+#include "ui/common/FakeDialogs.h"
+#include "design/PaintBox.h"
+#include "results/ResultsPanel.h"
+#include "SettingsFile.h"
+#include "design/SpinEdit.h"
+#include "window/TandemForm.h"
+#include "TestFiles.h"
+#include "common/Words.h"
+#include "files/TempDir.h"
+
+namespace tandem {
+namespace {
+
+// Every text a reader may meet in the window and the results window, each
+// with the object it was found on: titles, labels, buttons, items, tooltips,
+// placeholders, names for screen readers, tabs, table cells and headers, the
+// results' rows, and the menus, on the widgets shown. The designation is the
+// user's and is left out.
+QStringList ShownTexts(QWidget& root) {
+    QStringList texts;
+    QList<QObject*> objects{&root};
+    objects += root.findChildren<QObject*>();
+    for (QObject* object : objects) {
+        const QString where = object->objectName() + " (" + object->metaObject()->className() + ")";
+        const auto add = [&](const QString& text) {
+            if (!text.isEmpty()) texts << where + ": " + text;
+        };
+        if (auto* action = qobject_cast<QAction*>(object)) {
+            add(action->text());
+            add(action->toolTip());
+            continue;
+        }
+        auto* widget = qobject_cast<QWidget*>(object);
+        // A page not shown is made afresh when it is; a menu is met when opened.
+        if (widget == nullptr || (!widget->isVisible() && !qobject_cast<QMenu*>(widget))) continue;
+        if (widget->isWindow()) add(widget->windowTitle());
+        add(widget->toolTip());
+        add(widget->accessibleName());
+        if (auto* label = qobject_cast<QLabel*>(widget)) add(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) add(box->title());
+        if (auto* menu = qobject_cast<QMenu*>(widget)) add(menu->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget);
+            edit && edit->objectName() != "NameEdit") {
+            add(edit->text());
+            add(edit->placeholderText());
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) add(combo->itemText(i));
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) add(tabs->tabText(i));
+        }
+        if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (auto* header = table->horizontalHeaderItem(column)) add(header->text());
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    if (auto* cell = table->item(row, column)) add(cell->text());
+                }
+            }
+        }
+        if (auto* text = qobject_cast<QTextEdit*>(widget)) add(text->toPlainText());
+        if (auto* list = qobject_cast<QListView*>(widget)) {
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                add(list->model()->index(row, 0).data().toString());
+        }
+    }
+    return texts;
+}
+
+QStringList Cyrillic(const QStringList& texts) {
+    static const QRegularExpression cyrillic("[\\x{0400}-\\x{04FF}]");
+    return texts.filter(cyrillic);
+}
+
+class LanguageTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        form.show();
+        form.findChild<QAction*>("ShowResults")->trigger();
+    }
+    void TearDown() override { InstallLanguage(Language::Russian); }
+
+    // The texts with every page of the results window shown once.
+    QStringList EveryPage() {
+        QStringList texts;
+        QTabWidget* pages = form.Results()->Pages();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            texts += ShownTexts(form);
+        }
+        pages->setCurrentIndex(0);
+        return texts;
+    }
+    void Choose(const char* action) { form.findChild<QAction*>(action)->trigger(); }
+
+    FakeDialogs dialogs;
+    TTandemForm form{dialogs};
+};
+
+// The default design leaves every band of the plan empty, and a bevel of
+// 30 degrees gives the bevel's warnings: the texts made on the spot are met
+// as well as the fixed ones.
+TEST_F(LanguageTest, InEnglishNoWindowShowsACyrillicLetterButTheDesignation) {
+    form.Results()->Bevel()->findChild<QLineEdit*>("BevelEdit")->setText("30");
+    Choose("EnglishLanguage");
+    EXPECT_EQ(form.TextLanguage(), Language::English);
+    const QStringList texts = EveryPage();
+    EXPECT_EQ(Cyrillic(texts), QStringList());
+    EXPECT_TRUE(texts.contains("GroupBox1 (QGroupBox): Test piece"))
+        << texts.join('\n').toStdString();
+    EXPECT_EQ(form.windowTitle(), "Tandem probe design");
+    EXPECT_EQ(form.PopupMenu()->actions().front()->text(), "Picture");
+}
+
+TEST_F(LanguageTest, BackInRussianEveryTextIsWhatItWas) {
+    const QStringList russian = EveryPage();
+    EXPECT_FALSE(Cyrillic(russian).isEmpty());
+    Choose("EnglishLanguage");
+    EXPECT_NE(EveryPage(), russian);
+    Choose("RussianLanguage");
+    EXPECT_EQ(form.TextLanguage(), Language::Russian);
+    EXPECT_EQ(EveryPage(), russian);
+}
+
+// A label outside a layout is sized to its text in either language, so no
+// English caption is cut.
+TEST_F(LanguageTest, TheInputLabelsFitTheirEnglishTexts) {
+    Choose("EnglishLanguage");
+    for (QLabel* label : form.findChildren<QLabel*>(QRegularExpression("^Label\\d+$"))) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+        // No label runs into the field to its right.
+        for (SpinEdit* field : label->parentWidget()->findChildren<SpinEdit*>()) {
+            const QRect labelPlace = label->geometry();
+            if (field->geometry().top() > labelPlace.bottom() ||
+                field->geometry().bottom() < labelPlace.top() || field->x() < label->x()) {
+                continue;
+            }
+            EXPECT_LE(labelPlace.right(), field->x()) << label->text().toStdString();
+        }
+    }
+}
+
+TEST_F(LanguageTest, TheSheetIsDrawnAgainInTheLanguageChosen) {
+    form.Redraw();
+    const int before = form.DrawingArea()->DrawCount();
+    const QImage russian = form.DrawingArea()->Image();
+    ASSERT_FALSE(russian.isNull());
+    Choose("EnglishLanguage");
+    EXPECT_NE(form.DrawingArea()->Image(), russian);
+    EXPECT_EQ(form.DrawingArea()->TextLanguage(), Language::English);
+    EXPECT_GT(form.DrawingArea()->DrawCount(), before);
+    // Choosing the language shown again draws nothing.
+    const int after = form.DrawingArea()->DrawCount();
+    form.SetLanguage(Language::English);
+    EXPECT_EQ(form.DrawingArea()->DrawCount(), after);
+    // Back in Russian, the sheet is pixel for pixel what it was.
+    Choose("RussianLanguage");
+    EXPECT_EQ(form.DrawingArea()->Image(), russian);
+}
+
+TEST(LanguageSettingsTest, TheMenusChoiceIsKeptAndTheCommandLinesIsNot) {
+    FakeDialogs dialogs;
+    TempDir dir;
+    const std::string settings = dir / "tandem.ini";
+    {
+        TTandemForm form(dialogs, settings);
+        EXPECT_TRUE(form.findChild<QAction*>("RussianLanguage")->isChecked());
+        form.findChild<QAction*>("EnglishLanguage")->trigger();
+        form.close();
+    }
+    EXPECT_EQ(ReadSettingsFile(settings).view.language, Language::English);
+    {
+        TTandemForm form(dialogs, settings);
+        EXPECT_EQ(form.TextLanguage(), Language::English);
+        EXPECT_TRUE(form.findChild<QAction*>("EnglishLanguage")->isChecked());
+        form.SetLanguageForRun(Language::Russian);
+        EXPECT_EQ(form.findChild<QGroupBox*>("GroupBox1")->title(), "Параметры изделия");
+        form.close();
+    }
+    EXPECT_EQ(ReadSettingsFile(settings).view.language, Language::English);
+    InstallLanguage(Language::Russian);
+}
+
+// The catalogue in the sources is what Qt's tools make of the texts marked
+// in the code, each with its English: no text is new, none is gone, none is
+// left unfinished.
+TEST(CatalogueTest, EveryTextMarkedInTheCodeHasItsEnglish) {
+    TempDir dir;
+    const std::string source = std::string(TANDEM_SOURCE_DIR) + "/translations/tandem_en.ts";
+    const std::string copy = dir / "tandem_en.ts";
+    WriteBytes(copy, ReadBytes(source));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(TANDEM_SOURCE_DIR);
+    lupdate.start(TANDEM_LUPDATE,
+                  {"-silent", "ui", "output/picture/PictureOutput.cpp", "-locations", "none",
+                   "-no-obsolete", "-source-language", "ru_RU", "-target-language", "en_US", "-ts",
+                   QString::fromStdString(copy)});
+    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const std::string made = ReadBytes(copy);
+    EXPECT_EQ(made.find("unfinished"), std::string::npos) << made;
+    EXPECT_EQ(made, ReadBytes(source));
+}
+
+}  // namespace
+}  // namespace tandem
