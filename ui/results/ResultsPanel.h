@@ -21,6 +21,7 @@
 #include "base/Kept.h"
 #include "text/Language.h"
 #include "reflector/ReflectorMemo.h"
+#include "tandem/PlanPairMemo.h"
 #include "tandem/TandemReport.h"
 
 class QLineEdit;
