@@ -478,11 +478,11 @@ bool WriteDesignReport(QIODevice& device, const ReportInputs& inputs) {
     // Qt's PDF writer embeds its fonts at the end, in the order of a hash
     // keyed by each face and seeded, when its first text is drawn, from the
     // process's random seed; the order moves the fonts' bytes and object
-    // numbers. The report cannot do without a second face (its headings are
-    // bold, the sheet has its own font), Qt offers no seed for one container,
-    // and renumbering the written objects after would mean parsing the PDF
-    // Qt wrote. So the process's seed is zero while the report is written,
-    // then random again.
+    // numbers. The report cannot keep to one face (its headings are bold, and
+    // text drawn as outlines could not be selected), Qt takes no seed for one
+    // container, and renumbering the objects after would mean rewriting the
+    // PDF Qt wrote. So the process's seed is zero while the report is
+    // written, then random again.
     struct ZeroHashSeed {
         ZeroHashSeed() { QHashSeed::setDeterministicGlobalSeed(); }
         ~ZeroHashSeed() { QHashSeed::resetRandomGlobalSeed(); }
