@@ -111,9 +111,8 @@ bool WriteVectorDrawing(QIODevice& device, VectorFormat format, const VectorDraw
 
 void WriteVectorDrawing(const std::string& fileName, VectorFormat format,
                         const VectorDrawing& drawing, const std::function<void(Surface&)>& draw) {
-    SaveFile(fileName, [&](QIODevice& file) {
-        return WriteVectorDrawing(file, format, drawing, draw);
-    });
+    SaveFile(fileName,
+             [&](QIODevice& file) { return WriteVectorDrawing(file, format, drawing, draw); });
 }
 
 bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,

@@ -1,5 +1,3 @@
-#include "report/ReportContent.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "design/DesignParameters.h"
 #include "design/InputCaptions.h"
+#include "report/ReportContent.h"
 
 namespace tandem {
 namespace {
@@ -70,10 +69,10 @@ TEST(ReportContent, TheHeaderIsDesignationDateAndProgram) {
     inputs.language = Language::English;
     const DesignReportContent content = ComposeDesignReport(inputs);
     EXPECT_EQ(content.title, "Tandem dual-element angle probe design");
-    EXPECT_EQ(content.header, (std::vector<ReportLine>{
-                                  {ReportRow::Kind::Value, "Designation: Т60-36", {}},
-                                  {ReportRow::Kind::Value, "Date: 2023-11-15", {}},
-                                  {ReportRow::Kind::Value, "Program: Tandem 1.2.3", {}}}));
+    EXPECT_EQ(content.header,
+              (std::vector<ReportLine>{{ReportRow::Kind::Value, "Designation: Т60-36", {}},
+                                       {ReportRow::Kind::Value, "Date: 2023-11-15", {}},
+                                       {ReportRow::Kind::Value, "Program: Tandem 1.2.3", {}}}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "report/ReportTime.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -8,6 +6,7 @@
 
 #include "TestRowName.h"
 #include "model/report/ScopedEnvironment.h"
+#include "report/ReportTime.h"
 
 namespace tandem {
 namespace {

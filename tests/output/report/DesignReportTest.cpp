@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "report/DesignReport.h"
-#include "text/FormatByPattern.h"
-#include "design/InputCaptions.h"
-#include "plan/PlanTexts.h"
-#include "tandem/TandemResults.h"
 #include "TestFiles.h"
 #include "TestRowName.h"
+#include "design/InputCaptions.h"
 #include "files/TempDir.h"
+#include "plan/PlanTexts.h"
+#include "report/DesignReport.h"
+#include "tandem/TandemResults.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 namespace {

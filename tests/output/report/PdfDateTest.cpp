@@ -1,5 +1,3 @@
-#include "report/PdfDate.h"
-
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -9,6 +7,7 @@
 #include "TestRowName.h"
 #include "model/report/ScopedEnvironment.h"
 #include "report/DesignReport.h"
+#include "report/PdfDate.h"
 
 namespace tandem {
 namespace {

@@ -1,5 +1,3 @@
-#include "save/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "TestFiles.h"
 #include "base/FileError.h"
 #include "files/TempDir.h"
+#include "save/SaveFile.h"
 
 namespace tandem {
 namespace {
