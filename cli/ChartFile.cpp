@@ -1,14 +1,12 @@
 #include "ChartFile.h"
 
 #include <QImage>
-#include <QSaveFile>
-#include <QString>
 
 #include "DrawCoverageChart.h"
-#include "base/FileError.h"
 #include "font/FontSubstitutes.h"
 #include "vector/PaperWidth.h"
 #include "raster/RasterSurface.h"
+#include "save/SaveFile.h"
 #include "StartGui.h"
 #include "vector/VectorFile.h"
 
@@ -30,10 +28,8 @@ void WritePicture(const std::string& fileName, const char* pictureFormat, const 
         const RasterSurface::Batch batch(surface);
         DrawCoverageChart(surface, kChartArea, plan, thickness, kSeparator, language);
     }
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, pictureFormat) || !file.commit()) {
-        throw FileError("Cannot create file " + fileName);
-    }
+    SaveFile(fileName,
+             [&image, pictureFormat](QIODevice& file) { return image.save(&file, pictureFormat); });
 }
 
 }  // namespace

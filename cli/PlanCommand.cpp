@@ -1,5 +1,3 @@
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -9,11 +7,11 @@
 #include "ChartFile.h"
 #include "CliDesign.h"
 #include "Commands.h"
-#include "base/FileError.h"
 #include "text/FormatByPattern.h"
 #include "Json.h"
 #include "plan/PlanTable.h"
 #include "plan/ZonePlan.h"
+#include "save/SaveFile.h"
 
 namespace tandem {
 
@@ -107,13 +105,7 @@ std::string PlanJson(const ZonePlan& plan, const PlanInputs& inputs) {
 }
 
 void WriteTextFile(const std::string& fileName, const std::string& text) {
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        throw FileError("Cannot create file " + fileName);
-    }
+    SaveFile(fileName, text);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "base/FileError.h"
+#include "save/SaveFile.h"
 
 namespace tandem {
 
@@ -25,11 +25,9 @@ QRect DestinationRect(const QRect& page, int snapshotWidth, int snapshotHeight) 
 }
 
 void WriteBmp(const QImage& snapshot, const std::string& fileName) {
-    QSaveFile file(QString::fromStdString(fileName));
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    snapshot.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") &&
-                    file.commit();
-    if (!ok) throw FileError("Cannot create file " + fileName);
+    SaveFile(fileName, [&snapshot](QIODevice& file) {
+        return snapshot.convertToFormat(QImage::Format_RGB888).save(&file, "BMP");
+    });
 }
 
 void PrintSnapshot(QPrinter& printer, const QImage& snapshot) {

@@ -2,170 +2,34 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHashSeed>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
-#include "design/DesignTexts.h"
-#include "base/DesignedSizes.h"
 #include "DrawCoverageChart.h"
 #include "DrawSheet.h"
-#include "base/FileError.h"
-#include "text/FormatByPattern.h"
-#include "design/InputCaptions.h"
-#include "plan/PlanTexts.h"
 #include "SheetMeasures.h"
-#include "tandem/TandemResults.h"
+#include "base/DesignedSizes.h"
+#include "design/DesignTexts.h"
+#include "report/PdfDate.h"
+#include "save/SaveFile.h"
+#include "text/FormatByPattern.h"
 #include "vector/VectorSurface.h"
-#include "reflector/ReflectorReport.h"
-#include "probe/LegendReport.h"
 
 namespace tandem {
 
 namespace {
 
 using Kind = ReportRow::Kind;
-
-// The content: rows of texts, as plain values.
-
-class Lines {
-  public:
-    Lines(std::string_view separator, Language language)
-        : m_separator(separator), m_language(language) {}
-
-    void Heading(std::string text) { m_lines.push_back({Kind::Heading, std::move(text), {}}); }
-    void Warning(std::string text) { m_lines.push_back({Kind::Warning, std::move(text), {}}); }
-    void Value(std::string text, std::string value) {
-        m_lines.push_back({Kind::Value, std::move(text), std::move(value)});
-    }
-    void Rows(const std::vector<ReportRow>& rows) {
-        for (const ReportRow& row : rows) m_lines.push_back({row.kind, row.text, {}});
-    }
-    std::string Number(double value) const {
-        return FormatByPattern("#0.###", value, m_separator, m_language);
-    }
-    std::string In(Texts texts) const { return std::string(texts.In(m_language)); }
-    std::string Mm(double value) const { return Number(value) + " " + In({"мм", "mm"}); }
-    std::string Range(const DepthRange& range) const {
-        return Number(range.From) + "…" + Number(range.To);
-    }
-    std::vector<ReportLine> Take() { return std::move(m_lines); }
-
-  private:
-    std::string_view m_separator;
-    Language m_language;
-    std::vector<ReportLine> m_lines;
-};
-
-// The designation as the report writes it: a few lines at most, whatever
-// was typed, so that the report keeps to its pages.
-constexpr std::size_t kLongestDesignation = 160;  // characters
-
-std::string Designation(const std::string& name) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        // A character starts at any byte but a UTF-8 continuation byte.
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
-        if (characters++ == kLongestDesignation) return name.substr(0, i) + "…";
-    }
-    return name;
-}
-
-std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_view separator,
-                                   Language language) {
-    Lines lines(separator, language);
-    std::string_view group;
-    for (const InputCaption& input : InputCaptions(language)) {
-        if (input.group != group) {
-            group = input.group;
-            lines.Heading(std::string(group));
-        }
-        std::string value = input.name == "PEPName" ? Designation(design.PEPName)
-                                                    : InputValueText(design, input.name, language);
-        if (!input.unit.empty()) value += " " + std::string(input.unit);
-        lines.Value(std::string(input.caption), std::move(value));
-    }
-    return lines.Take();
-}
-
-// The one place the reflector's rows join the report: the results window's
-// rows, with the plan's c_L. The report's own section heads them.
-std::vector<ReportLine> ReflectorLines(const ReportInputs& in) {
-    std::vector<ReportRow> rows =
-        ReflectorReport(in.design, in.plan.LongitudinalSpeed, in.decimalSeparator, in.language);
-    if (!rows.empty() && rows.front().kind == Kind::Heading) rows.erase(rows.begin());
-    Lines lines(in.decimalSeparator, in.language);
-    lines.Rows(rows);
-    return lines.Take();
-}
-
-std::vector<ReportLine> PlanLines(const ReportInputs& in, const ZonePlan& plan) {
-    const PlanInputs& p = in.plan;
-    Lines lines(in.decimalSeparator, in.language);
-    lines.Value(lines.In({"Вид плана", "Plan kind"}),
-                std::string(PlanKindText(p.Kind, in.language)));
-    switch (p.Kind) {
-        case PlanKind::Equal:
-            lines.Value(lines.In({"Число зон", "Number of zones"}), std::to_string(p.Zones));
-            break;
-        case PlanKind::Automatic:
-            lines.Value(lines.In({"Перекрытие", "Overlap"}), lines.Mm(p.Overlap));
-            break;
-        case PlanKind::Fixed: {
-            std::string spacings;
-            for (const double spacing : p.Spacings)
-                spacings += (spacings.empty() ? "" : "; ") + lines.Number(spacing);
-            lines.Value(lines.In({"Шаги L", "Spacings L"}),
-                        spacings + " " + lines.In({"мм", "mm"}));
-            break;
-        }
-    }
-    lines.Value(lines.In({"Глубины от", "Depths from"}), lines.Mm(p.From.value_or(0)));
-    lines.Value(lines.In({"Глубины до", "Depths to"}), lines.Mm(p.To.value_or(in.design.DHeight)));
-    lines.Value(lines.In({"Отражений от дна", "Bottom reflections"}), std::to_string(p.Bounces));
-    lines.Value(lines.In({"Уровень", "Level"}),
-                lines.Number(p.LevelDb) + " " + lines.In({"дБ", "dB"}));
-    lines.Value(lines.In({"Полуширина валика", "Weld cap half width"}), lines.Mm(p.CapHalfWidth));
-    lines.Value(lines.In({"Проход над швом", "Pass over the weld"}),
-                p.Flush ? lines.In({"да", "yes"}) : lines.In({"нет", "no"}));
-    lines.Value(lines.In({"Промежуток", "Gap"}), lines.Mm(p.Barrier));
-    lines.Value(lines.In({"Наклон отражателя", "Reflector tilt"}),
-                lines.Number(p.TiltDeg) + " " + lines.In({"град", "deg"}));
-    if (plan.Refusal) {
-        lines.Warning(RefusalText(*plan.Refusal, in.language));
-        return lines.Take();
-    }
-    lines.Value(lines.In({"Мёртвая зона сверху", "Top dead zone"}), lines.Mm(plan.TopDeadZone));
-    lines.Value(lines.In({"Наименьший шаг", "Minimum spacing"}), lines.Mm(plan.MinSpacing));
-    if (std::none_of(plan.Zones.begin(), plan.Zones.end(),
-                     [](const PlanZone& zone) { return zone.Band.has_value(); })) {
-        lines.Warning(
-            lines.In({"Ни одна полоса не попадает в изделие", "No band lies in the plate"}));
-    }
-    if (plan.Uncovered.empty()) {
-        lines.Value(lines.In({"Не покрыто", "Not covered"}), lines.In({"нет", "none"}));
-    } else {
-        std::string gaps;
-        for (const DepthRange& gap : plan.Uncovered)
-            gaps += (gaps.empty() ? "" : "; ") + lines.Range(gap);
-        lines.Warning(lines.In({"Не покрыто: ", "Not covered: "}) + gaps + " " +
-                      lines.In({"мм", "mm"}));
-    }
-    return lines.Take();
-}
 
 // The pages: blocks of measured height, laid top down.
 
@@ -594,158 +458,7 @@ Laid LayOut(const ReportInputs& in, const DesignReportContent& content,
     return laid;
 }
 
-// "D:yyyymmddhhmmssZ", in UTC.
-std::string PdfDate(const ReportTime& time) {
-    using namespace std::chrono;
-    const sys_seconds moment{seconds{time.seconds}};
-    const sys_days day = floor<days>(moment);
-    const year_month_day date{day};
-    const hh_mm_ss clock{moment - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "D:%04d%02u%02u%02d%02d%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
-
-// The number written at `at`, and where its digits end.
-std::optional<std::pair<int64_t, qsizetype>> NumberAt(const QByteArray& pdf, qsizetype at) {
-    while (at < pdf.size() && (pdf[at] == ' ' || pdf[at] == '\r' || pdf[at] == '\n')) ++at;
-    const qsizetype start = at;
-    int64_t value = 0;
-    while (at < pdf.size() && pdf[at] >= '0' && pdf[at] <= '9' && at - start < 15)
-        value = value * 10 + (pdf[at++] - '0');
-    if (at == start) return std::nullopt;
-    return std::pair{value, at};
-}
-
-// Replaces `length` bytes at `at` with `text`, and moves every offset that
-// the cross-reference table and its start give past them by the difference,
-// so that the file stays whole. False, the file untouched, when its table is
-// not the classic one.
-bool ReplaceKeepingOffsets(QByteArray& pdf, qsizetype at, qsizetype length,
-                           const QByteArray& text) {
-    const int64_t delta = text.size() - length;
-    const qsizetype startKey = pdf.lastIndexOf("startxref");
-    if (startKey < 0) return false;
-    const auto start = NumberAt(pdf, startKey + 9);
-    if (!start || start->first <= at || start->first >= startKey) return false;
-    QByteArray table = pdf.mid(start->first, startKey - start->first);
-    if (!table.startsWith("xref")) return false;
-    qsizetype p = 4;
-    // Subsections: "first count", then count entries "oooooooooo ggggg n" of
-    // 20 bytes each; the trailer follows.
-    while (true) {
-        const auto first = NumberAt(table, p);
-        if (!first) break;
-        const auto count = NumberAt(table, first->second);
-        if (!count) return false;
-        p = count->second;
-        while (p < table.size() && (table[p] == ' ' || table[p] == '\r' || table[p] == '\n')) ++p;
-        for (int64_t i = 0; i < count->first; ++i, p += 20) {
-            if (p + 20 > table.size() || (table[p + 17] != 'n' && table[p + 17] != 'f'))
-                return false;
-            const auto offset = NumberAt(table, p);
-            if (!offset || offset->second != p + 10) return false;
-            if (table[p + 17] == 'n' && offset->first > at) {
-                const QByteArray moved =
-                    QByteArray::number(offset->first + delta).rightJustified(10, '0');
-                if (moved.size() != 10) return false;
-                table.replace(p, 10, moved);
-            }
-        }
-    }
-    pdf.replace(start->first, table.size(), table);
-    pdf.replace(startKey + 9, start->second - (startKey + 9),
-                "\n" + QByteArray::number(start->first + delta));
-    pdf.replace(at, length, text);
-    return true;
-}
-
-// Qt dates the file by the local clock as it writes it, in as many bytes as
-// that clock's offset from UTC takes. The report's own time, in UTC, takes
-// its place.
-void DateTheFile(QByteArray& pdf, const ReportTime& time) {
-    const QByteArray key = "/CreationDate (";
-    const qsizetype start = pdf.indexOf(key);
-    if (start < 0) return;
-    const qsizetype open = start + key.size() - 1;
-    const qsizetype close = pdf.indexOf(')', open);
-    if (close < 0) return;
-    ReplaceKeepingOffsets(pdf, open, close + 1 - open,
-                          "(" + QByteArray::fromStdString(PdfDate(time)) + ")");
-}
-
 }  // namespace
-
-std::optional<ReportTime> ReportTimeOfEpoch(std::string_view text) {
-    // 9999-12-31 23:59:59 UTC.
-    constexpr int64_t kLast = 253402300799;
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    int64_t seconds = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        seconds = seconds * 10 + (c - '0');
-    }
-    if (seconds > kLast) return std::nullopt;
-    return ReportTime{seconds, 0};
-}
-
-ReportTime ReportTimeNow() {
-    const QByteArray epoch = qgetenv(kSourceDateEpoch);
-    if (const auto fixed = ReportTimeOfEpoch(epoch.toStdString())) return *fixed;
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.toSecsSinceEpoch(), now.offsetFromUtc()};
-}
-
-std::string ReportDateText(const ReportTime& time, Language language) {
-    using namespace std::chrono;
-    const year_month_day date{
-        floor<days>(sys_seconds{seconds{time.seconds + time.utcOffsetSeconds}})};
-    const auto day = static_cast<unsigned>(date.day());
-    const auto month = static_cast<unsigned>(date.month());
-    const auto year = static_cast<int>(date.year());
-    char text[32];
-    switch (language) {
-        case Language::Russian:
-            std::snprintf(text, sizeof text, "%02u.%02u.%04d", day, month, year);
-            break;
-        case Language::English:
-            std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, month, day);
-            break;
-    }
-    return text;
-}
-
-DesignReportContent ComposeDesignReport(const ReportInputs& in) {
-    const DesignParameters& design = in.design;
-    DesignReportContent content;
-    const Lines lines(in.decimalSeparator, in.language);
-    content.title = lines.In({"Расчёт раздельно-совмещённого наклонного ПЭП типа тандем",
-                              "Tandem dual-element angle probe design"});
-    content.header = {
-        {Kind::Value,
-         lines.In({"Обозначение: ", "Designation: "}) + Designation(design.PEPName),
-         {}},
-        {Kind::Value, lines.In({"Дата: ", "Date: "}) + ReportDateText(in.time, in.language), {}},
-        {Kind::Value, lines.In({"Программа: Tandem ", "Program: Tandem "}) + in.version, {}}};
-    content.inputs = InputLines(design, in.decimalSeparator, in.language);
-    Lines legends(in.decimalSeparator, in.language);
-    legends.Rows(LegendReport(design, in.decimalSeparator, in.language));
-    content.legends = legends.Take();
-    Lines tandem(in.decimalSeparator, in.language);
-    tandem.Rows(TandemReport(ComputeTandemResults(design, in.targetDepth), in.decimalSeparator,
-                             in.language));
-    content.tandem = tandem.Take();
-    content.reflector = ReflectorLines(in);
-    content.zonePlan = ComputeZonePlan(design, in.plan);
-    content.plan = PlanLines(in, content.zonePlan);
-    if (!content.zonePlan.Refusal)
-        content.zones = ZoneTableOf(content.zonePlan, in.decimalSeparator, in.language);
-    return content;
-}
 
 std::optional<double> DrawingReduction(double widthMm, double heightMm, double roomWidthMm,
                                        double roomHeightMm) {
@@ -762,8 +475,13 @@ std::string ScaleText(double reduction, std::string_view decimalSeparator) {
 
 bool WriteDesignReport(QIODevice& device, const ReportInputs& inputs) {
     const DesignReportContent content = ComposeDesignReport(inputs);
-    // Qt's PDF writer lists the fonts in the order of a hash, which follows
-    // the process's random seed: the seed is zero while the report is
+    // Qt's PDF writer embeds its fonts at the end, in the order of a hash
+    // keyed by each face and seeded, when its first text is drawn, from the
+    // process's random seed; the order moves the fonts' bytes and object
+    // numbers. The report cannot keep to one face (its headings are bold, and
+    // text drawn as outlines could not be selected), Qt takes no seed for one
+    // container, and renumbering the objects after would mean rewriting the
+    // PDF Qt wrote. So the process's seed is zero while the report is
     // written, then random again.
     struct ZeroHashSeed {
         ZeroHashSeed() { QHashSeed::setDeterministicGlobalSeed(); }
@@ -796,15 +514,12 @@ bool WriteDesignReport(QIODevice& device, const ReportInputs& inputs) {
         if (!painter.end()) return false;
     }
     QByteArray bytes = buffer.data();
-    DateTheFile(bytes, inputs.time);
+    if (!DateTheFile(bytes, inputs.time)) return false;
     return device.write(bytes) == bytes.size();
 }
 
 void WriteDesignReport(const std::string& fileName, const ReportInputs& inputs) {
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly) || !WriteDesignReport(file, inputs) || !file.commit()) {
-        throw FileError("Cannot create file " + fileName);
-    }
+    SaveFile(fileName, [&inputs](QIODevice& file) { return WriteDesignReport(file, inputs); });
 }
 
 }  // namespace tandem

@@ -3,11 +3,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
-#include "base/FileError.h"
+#include "save/SaveFile.h"
 #include "vector/SheetFileType.h"
 #include "vector/VectorSurface.h"
 
@@ -112,11 +111,8 @@ bool WriteVectorDrawing(QIODevice& device, VectorFormat format, const VectorDraw
 
 void WriteVectorDrawing(const std::string& fileName, VectorFormat format,
                         const VectorDrawing& drawing, const std::function<void(Surface&)>& draw) {
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly) || !WriteVectorDrawing(file, format, drawing, draw) ||
-        !file.commit()) {
-        throw FileError("Cannot create file " + fileName);
-    }
+    SaveFile(fileName,
+             [&](QIODevice& file) { return WriteVectorDrawing(file, format, drawing, draw); });
 }
 
 bool WriteVectorSheet(QIODevice& device, VectorFormat format, DesignSource& source,

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "report/DesignReport.h"
-#include "text/FormatByPattern.h"
-#include "design/InputCaptions.h"
-#include "plan/PlanTexts.h"
-#include "tandem/TandemResults.h"
 #include "TestFiles.h"
 #include "TestRowName.h"
+#include "design/InputCaptions.h"
 #include "files/TempDir.h"
 #include "reflector/ReflectorReport.h"
+#include "plan/PlanTexts.h"
+#include "report/DesignReport.h"
+#include "tandem/TandemResults.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 namespace {
@@ -196,45 +196,6 @@ TEST(DesignReport, ARefusedPlanIsItsReason) {
     EXPECT_TRUE(buffer.data().startsWith("%PDF-"));
 }
 
-// The inputs are listed box by box as the window shows them, each value with
-// its unit beside its caption.
-TEST(DesignReport, ListsTheInputsBoxByBox) {
-    ReportInputs inputs = InputsOf({{NumericField::CT, 3230}, {NumericField::HousingShift, -5}});
-    inputs.design.Naplavka = true;
-    const DesignReportContent content = ComposeDesignReport(inputs);
-    std::vector<std::string> headings;
-    std::vector<ReportLine> values;
-    for (const ReportLine& line : content.inputs) {
-        if (line.kind == ReportRow::Kind::Heading) {
-            headings.push_back(line.text);
-        } else {
-            values.push_back(line);
-        }
-    }
-    EXPECT_EQ(headings, (std::vector<std::string>{"Параметры изделия", "Параметры ПЭП", "ПЭП 2",
-                                                  "ПЭП 1", "КОРПУС", "Изображение"}));
-    ASSERT_EQ(values.size(), kInputCount);
-    EXPECT_EQ(values[0], (ReportLine{ReportRow::Kind::Value, "Скорость звука", "3230 м/с"}));
-    EXPECT_EQ(values[2], (ReportLine{ReportRow::Kind::Value, "Наплавка", "да"}));
-    EXPECT_EQ(values[15], (ReportLine{ReportRow::Kind::Value, "Сдвиг", "-5 мм"}));
-    EXPECT_EQ(values[18], (ReportLine{ReportRow::Kind::Value, "Обозначение", "П122-5,0-14*14"}));
-}
-
-// The reflector's block is the results window's rows, with the plan's c_L,
-// under the report's own heading.
-TEST(DesignReport, TheReflectorIsTheWindows) {
-    ReportInputs inputs = InputsOf(
-        {{NumericField::DHeight, 100}, {NumericField::Angle1, 46}, {NumericField::Angle2, 36}});
-    inputs.plan.LongitudinalSpeed = 6000;
-    std::vector<ReportRow> rows =
-        ReflectorReport(inputs.design, 6000, inputs.decimalSeparator, Language::Russian);
-    ASSERT_EQ(rows.front().kind, ReportRow::Kind::Heading);
-    rows.erase(rows.begin());
-    std::vector<ReportLine> lines;
-    for (const ReportRow& row : rows) lines.push_back({row.kind, row.text, {}});
-    EXPECT_EQ(ComposeDesignReport(inputs).reflector, lines);
-}
-
 struct ReductionCase {
     const char* what;
     double widthMm;
@@ -268,43 +229,6 @@ TEST(DesignReport, ScaleTexts) {
     EXPECT_EQ(ScaleText(1, ","), "1:1");
     EXPECT_EQ(ScaleText(2.5, ","), "1:2,5");
     EXPECT_EQ(ScaleText(2.5, "."), "1:2.5");
-}
-
-struct EpochCase {
-    const char* what;
-    std::string text;
-    std::optional<int64_t> seconds;
-};
-
-void PrintTo(const EpochCase& c, std::ostream* os) { *os << c.what; }
-
-class ReportTimeOfEpochTest : public testing::TestWithParam<EpochCase> {};
-
-// SOURCE_DATE_EPOCH is whole seconds in decimal digits, nothing else.
-TEST_P(ReportTimeOfEpochTest, ReadsWholeSecondsOnly) {
-    const EpochCase& c = GetParam();
-    const std::optional<ReportTime> time = ReportTimeOfEpoch(c.text);
-    EXPECT_EQ(time, c.seconds ? std::optional(ReportTime{*c.seconds, 0}) : std::nullopt);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReportTimeOfEpochTest,
-    testing::Values(EpochCase{"the epoch", "0", 0}, EpochCase{"a time", "1700000000", 1700000000},
-                    EpochCase{"the last second of 9999", "253402300799", 253402300799},
-                    EpochCase{"the year 10000", "253402300800", std::nullopt},
-                    EpochCase{"empty", "", std::nullopt}, EpochCase{"negative", "-1", std::nullopt},
-                    EpochCase{"a blank before", " 1", std::nullopt},
-                    EpochCase{"a letter after", "17e8", std::nullopt},
-                    EpochCase{"a fraction", "1.5", std::nullopt},
-                    EpochCase{"too many digits", "0000000000001", std::nullopt}),
-    RowNameFromWhat());
-
-// The date is read on the report's clock: late on the 14th in UTC is the
-// 15th three hours east.
-TEST(DesignReport, DatesByTheReportsClock) {
-    EXPECT_EQ(ReportDateText(kTime, Language::Russian), "14.11.2023");
-    EXPECT_EQ(ReportDateText({kTime.seconds, 3 * 3600}, Language::Russian), "15.11.2023");
-    EXPECT_EQ(ReportDateText({0, 0}, Language::Russian), "01.01.1970");
 }
 
 }  // namespace
