@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pair/PairTexts.h"
+#include "plan/PlanTexts.h"
 #include "text/FormatByPattern.h"
 #include "Pixels.h"
 #include "SheetMeasures.h"
@@ -14,52 +16,15 @@ namespace tandem {
 
 namespace {
 
-// Every text the chart writes, in one place, so that another language is
-// another table.
+// The chart's own labels; what it says of the plan and the pair are the
+// plan's and the pair's words.
 struct ChartTexts {
     std::string_view millimetres;
     std::string_view legend;
-    std::string_view transducer;  // followed by its number and one of the next three
-    std::string_view notIntoPlate;
-    std::string_view pastSecondCritical;
-    std::string_view notComputable;
-    std::string_view speedsNotPositive;
-    std::string_view noRaysAtTilt;
-    std::string_view inputOutOfRange;
-    std::string_view topDeadZone;  // followed by its depth and the next
-    std::string_view notAboveThickness;
-    std::string_view everyBandEmpty;
 };
 
-constexpr ChartTexts kRussian{
-    "мм",
-    "Штриховка: не прозвучено",
-    "Преобразователь",
-    "луч не входит в изделие",
-    "угол ввода за вторым критическим",
-    "акустика не вычисляется",
-    "Скорости звука должны быть больше нуля",
-    "При таком наклоне отражателя лучи не входят в изделие",
-    "Параметры плана вне допустимых пределов",
-    "Мёртвая зона сверху",
-    "не меньше толщины: полосы пусты",
-    "Ни одна полоса не попадает в изделие",
-};
-
-constexpr ChartTexts kEnglish{
-    "mm",
-    "Hatched: not covered",
-    "Transducer",
-    "no ray enters the plate",
-    "wedge angle past the second critical angle",
-    "acoustics cannot be computed",
-    "Sound velocities must be above zero",
-    "At this reflector tilt no ray enters the plate",
-    "Plan inputs out of range",
-    "Top dead zone",
-    "is not less than the thickness: the bands are empty",
-    "No band lies in the plate",
-};
+constexpr ChartTexts kRussian{"мм", "Штриховка: не прозвучено"};
+constexpr ChartTexts kEnglish{"mm", "Hatched: not covered"};
 
 const ChartTexts& TextsIn(Language language) {
     return language == Language::English ? kEnglish : kRussian;
@@ -172,41 +137,12 @@ std::vector<DepthRange> HatchedDepths(const ZonePlan& plan, double thickness) {
     return joined;
 }
 
-std::string RefusalNote(const PlanRefusal& refusal, const ChartTexts& texts) {
-    const auto ofTransducer = [&](std::string_view what) {
-        return std::string(texts.transducer) + " " + std::to_string(refusal.Transducer) + ": " +
-               std::string(what);
-    };
-    switch (refusal.Reason) {
-        case RefusalReason::NotIntoPlate:
-            return ofTransducer(texts.notIntoPlate);
-        case RefusalReason::PastSecondCritical:
-            return ofTransducer(texts.pastSecondCritical);
-        case RefusalReason::NotComputable:
-            return ofTransducer(texts.notComputable);
-        case RefusalReason::SpeedsNotPositive:
-            return std::string(texts.speedsNotPositive);
-        case RefusalReason::NoRaysAtTilt:
-            return std::string(texts.noRaysAtTilt);
-        case RefusalReason::InputOutOfRange:
-            return std::string(texts.inputOutOfRange);
-    }
-    return {};
-}
-
 // Why the chart has no bars, or nothing when it has some.
-std::string EmptyNote(const ZonePlan& plan, double thickness, const ChartTexts& texts,
-                      std::string_view separator, Language language) {
-    if (plan.Refusal) return RefusalNote(*plan.Refusal, texts);
-    if (std::any_of(plan.Zones.begin(), plan.Zones.end(),
-                    [](const PlanZone& zone) { return zone.Band.has_value(); }))
-        return {};
-    if (plan.TopDeadZone >= thickness) {
-        return std::string(texts.topDeadZone) + " " +
-               FormatByPattern("#0.### ", plan.TopDeadZone, separator, language) +
-               std::string(texts.millimetres) + " " + std::string(texts.notAboveThickness);
-    }
-    return std::string(texts.everyBandEmpty);
+std::string EmptyNote(const ZonePlan& plan, double thickness, std::string_view separator,
+                      Language language) {
+    if (plan.Refusal) return RefusalNote(*plan.Refusal, language);
+    if (AnyBand(plan)) return {};
+    return NoBandNote(plan, thickness, separator, language);
 }
 
 void DrawScale(Surface& surface, const CoverageChartLayout& layout, const Rect& area,
@@ -318,7 +254,7 @@ void DrawCoverageChart(Surface& surface, const Rect& area, const ZonePlan& plan,
         LayoutCoverageChart(area, font, thickness, plan.Zones.size(), decimalSeparator, language);
     surface.SetBrush(kWhite);
     surface.FillRect(area);
-    const std::string note = EmptyNote(plan, thickness, texts, decimalSeparator, language);
+    const std::string note = EmptyNote(plan, thickness, decimalSeparator, language);
     const int64_t noteX = layout.ToScale() ? layout.barsLeft : area.left + kMargin;
     if (layout.ToScale()) {
         surface.SetBrush(kWhite);

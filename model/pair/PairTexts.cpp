@@ -1,5 +1,7 @@
 #include "pair/PairTexts.h"
 
+#include <string>
+
 namespace tandem {
 
 std::string RefusalText(const PlanRefusal& refusal, Language language) {
@@ -34,6 +36,32 @@ std::string RefusalText(const PlanRefusal& refusal, Language language) {
                  "No plan can be made: check the depths (\"from\" not above \"to\"), the "
                  "number of zones (1…50), the spacings (1…50 values) and the level (not "
                  "below −200 dB)"});
+    }
+    return {};
+}
+
+std::string RefusalNote(const PlanRefusal& refusal, Language language) {
+    const auto in = [language](Texts texts) { return std::string(texts.In(language)); };
+    const auto ofTransducer = [&](Texts what) {
+        return in({"Преобразователь", "Transducer"}) + " " + std::to_string(refusal.Transducer) +
+               ": " + in(what);
+    };
+    switch (refusal.Reason) {
+        case RefusalReason::NotIntoPlate:
+            return ofTransducer({"луч не входит в изделие", "no ray enters the plate"});
+        case RefusalReason::PastSecondCritical:
+            return ofTransducer({"угол ввода за вторым критическим",
+                                 "wedge angle past the second critical angle"});
+        case RefusalReason::NotComputable:
+            return ofTransducer({"акустика не вычисляется", "acoustics cannot be computed"});
+        case RefusalReason::SpeedsNotPositive:
+            return in({"Скорости звука должны быть больше нуля",
+                       "Sound velocities must be above zero"});
+        case RefusalReason::NoRaysAtTilt:
+            return in({"При таком наклоне отражателя лучи не входят в изделие",
+                       "At this reflector tilt no ray enters the plate"});
+        case RefusalReason::InputOutOfRange:
+            return in({"Параметры плана вне допустимых пределов", "Plan inputs out of range"});
     }
     return {};
 }

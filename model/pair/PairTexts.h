@@ -12,4 +12,7 @@ namespace tandem {
 // Names the transducer when the reason is one transducer's.
 std::string RefusalText(const PlanRefusal& refusal, Language language);
 
+// The same reason in a few words, as a chart writes it in place of its bars.
+std::string RefusalNote(const PlanRefusal& refusal, Language language);
+
 }  // namespace tandem

@@ -1,5 +1,7 @@
 #include "plan/PlanTexts.h"
 
+#include <algorithm>
+
 #include "text/FormatByPattern.h"
 
 namespace tandem {
@@ -58,6 +60,23 @@ std::string_view ZoneFlagText(ZoneFlag flag, Language language) {
 }
 
 
+
+bool AnyBand(const ZonePlan& plan) {
+    return std::any_of(plan.Zones.begin(), plan.Zones.end(),
+                       [](const PlanZone& zone) { return zone.Band.has_value(); });
+}
+
+std::string NoBandNote(const ZonePlan& plan, double thickness, std::string_view separator,
+                       Language language) {
+    if (plan.TopDeadZone >= thickness) {
+        return std::string(kTopDeadZone.In(language)) + " " +
+               FormatByPattern("#0.### ", plan.TopDeadZone, separator, language) +
+               std::string(Texts{"мм не меньше толщины: полосы пусты",
+                                 "mm is not less than the thickness: the bands are empty"}
+                               .In(language));
+    }
+    return std::string(kNoBandInPlate.In(language));
+}
 
 ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view separator, Language language) {
     const std::string none(Texts{"нет", "none"}.In(language));

@@ -14,6 +14,12 @@
 
 namespace tandem {
 
+// Words the plan page, the chart and the report share.
+inline constexpr Texts kTopDeadZone{"Мёртвая зона сверху", "Top dead zone"};
+inline constexpr Texts kMinimumSpacing{"Наименьший шаг", "Minimum spacing"};
+inline constexpr Texts kNoBandInPlate{"Ни одна полоса не попадает в изделие",
+                                      "No band lies in the plate"};
+
 std::string_view PlanKindText(PlanKind kind, Language language);
 std::string_view ZoneFlagText(ZoneFlag flag, Language language);
 
@@ -26,6 +32,15 @@ struct ZoneTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;  // top down
 };
+// Whether any zone has a band in the plate.
+bool AnyBand(const ZonePlan& plan);
+
+// Why a plan that is not refused has no band, in a few words, as a chart
+// writes it in place of its bars: the top dead zone that reaches the
+// thickness, or no band in the plate.
+std::string NoBandNote(const ZonePlan& plan, double thickness, std::string_view decimalSeparator,
+                       Language language);
+
 ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view decimalSeparator, Language language);
 
 }  // namespace tandem

@@ -124,13 +124,9 @@ std::vector<ReportLine> PlanLines(const ReportContentInputs& in, const ZonePlan&
         lines.Warning(RefusalText(*plan.Refusal, in.language));
         return lines.Take();
     }
-    lines.Value(lines.In({"Мёртвая зона сверху", "Top dead zone"}), lines.Mm(plan.TopDeadZone));
-    lines.Value(lines.In({"Наименьший шаг", "Minimum spacing"}), lines.Mm(plan.MinSpacing));
-    if (std::none_of(plan.Zones.begin(), plan.Zones.end(),
-                     [](const PlanZone& zone) { return zone.Band.has_value(); })) {
-        lines.Warning(
-            lines.In({"Ни одна полоса не попадает в изделие", "No band lies in the plate"}));
-    }
+    lines.Value(lines.In(kTopDeadZone), lines.Mm(plan.TopDeadZone));
+    lines.Value(lines.In(kMinimumSpacing), lines.Mm(plan.MinSpacing));
+    if (!AnyBand(plan)) lines.Warning(lines.In(kNoBandInPlate));
     if (plan.Uncovered.empty()) {
         lines.Value(lines.In({"Не покрыто", "Not covered"}), lines.In({"нет", "none"}));
     } else {
