@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +21,7 @@
 
 #include "results/BevelPage.h"
 #include "ui/common/FakeDialogs.h"
+#include "design/InputCaptions.h"
 #include "design/PaintBox.h"
 #include "results/ResultsPanel.h"
 #include "SettingsFile.h"
@@ -155,6 +160,73 @@ TEST_F(LanguageTest, TheInputLabelsFitTheirEnglishTexts) {
                 continue;
             }
             EXPECT_LE(labelPlace.right(), field->x()) << label->text().toStdString();
+        }
+    }
+}
+
+// The captions a filed design lists are the window's labels in the same
+// language, unit for unit, so the report and the panels cannot drift apart.
+// Where the panel says less or otherwise (a short label in the picture box,
+// a spelling of its own), the row says what it shows.
+TEST_F(LanguageTest, TheInputCaptionsAreThePanelsLabels) {
+    struct Row {
+        const char* name;
+        std::vector<const char*> labels;  // top down
+        const char* box;                  // none for the bottom panel
+        const char* russianPanel = nullptr;
+        const char* englishPanel = nullptr;
+    };
+    const std::vector<Row> rows = {
+        {"CT", {"Label3"}, "GroupBox1"},
+        {"DHeight", {"Label4"}, "GroupBox1"},
+        {"Naplavka", {"QCheckBox"}, "GroupBox1"},
+        {"UnitSpeed", {"Label1", "Label7"}, "GroupBox"},
+        {"F", {"Label12"}, "GroupBox"},
+        {"L", {"Label10", "Label11"}, "GroupBox", nullptr, "Probe spacing L"},
+        {"Angle2", {"Label9"}, "GroupBox2"},
+        {"PEPSize2", {"Label2"}, "GroupBox2"},
+        {"PEPHeit2", {"Label8", "Label17"}, "GroupBox2"},
+        {"Angle1", {"Label13"}, "GroupBox3"},
+        {"PEPSize1", {"Label14"}, "GroupBox3"},
+        {"PEPHeit1", {"Label15", "Label19"}, "GroupBox3", "Длина влоновода по оси"},
+        {"HousingWidth", {"Label16"}, "GroupBox4"},
+        {"HousingShift", {"Label18"}, "GroupBox4"},
+        {"HousingHeight", {"Label20"}, "GroupBox4"},
+        {"Net", {"Label5"}, nullptr},
+        {"Scale", {"Label6"}, nullptr, "Ширина", "Width"},
+    };
+    const QRegularExpression unitPattern(" ?\\(([^)]*)\\)");
+    for (const Language language : {Language::Russian, Language::English}) {
+        Choose(language == Language::English ? "EnglishLanguage" : "RussianLanguage");
+        const auto captions = InputCaptions(language);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (language == Language::English ? " en" : " ru"));
+            const auto caption = std::find_if(captions.begin(), captions.end(),
+                                              [&](const InputCaption& c) { return c.name == row.name; });
+            ASSERT_NE(caption, captions.end());
+            QStringList words;
+            for (const char* label : row.labels) {
+                QWidget* widget = form.findChild<QWidget*>(label);
+                ASSERT_NE(widget, nullptr) << label;
+                if (auto* text = qobject_cast<QLabel*>(widget)) words << text->text();
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) words << button->text();
+            }
+            QString panel = words.join(' ');
+            QString unit;
+            if (const auto match = unitPattern.match(panel); match.hasMatch()) {
+                unit = match.captured(1);
+                panel.remove(match.capturedStart(), match.capturedLength());
+            }
+            // The window writes "м/c" with a Latin c; a document, in Cyrillic.
+            unit.replace("м/c", "м/с");
+            const char* own = language == Language::English ? row.englishPanel : row.russianPanel;
+            EXPECT_EQ(panel.simplified().toStdString(), own ? own : std::string(caption->caption));
+            EXPECT_EQ(unit.toStdString(), caption->unit);
+            if (row.box) {
+                auto* box = form.findChild<QGroupBox*>(row.box);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->title().toStdString(), caption->group);
+            }
         }
     }
 }
