@@ -90,7 +90,7 @@ Texts BevelWarningTexts(BevelWarning warning) {
 std::vector<ReportRow> ReflectorReport(const ReflectorResults& r, std::string_view decimalSeparator,
                                        Language language) {
     ReportRows rows(decimalSeparator, language);
-    rows.Heading(rows.In({"Отражатель", "Reflector"}));
+    rows.Heading(rows.In(kReflectorHeading));
     const std::string thirdCritical = rows.In({"Третий критический угол", "Third critical angle"});
     if (!r.TiltDeg) {
         rows.Text(rows.In({"Пары ПЭП нет: отражатель не рассчитывается",

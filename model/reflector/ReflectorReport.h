@@ -17,6 +17,9 @@
 
 namespace tandem {
 
+// The block's heading, which the report's section takes too.
+inline constexpr Texts kReflectorHeading{"Отражатель", "Reflector"};
+
 std::vector<ReportRow> ReflectorReport(const ReflectorResults& results,
                                        std::string_view decimalSeparator, Language language);
 // The same block for a design at the zone plan's level.

@@ -153,6 +153,12 @@ DesignReportContent ComposeDesignReport(const ReportContentInputs& in) {
          {}},
         {Kind::Value, lines.In({"Дата: ", "Date: "}) + ReportDateText(in.time, in.language), {}},
         {Kind::Value, lines.In({"Программа: Tandem ", "Program: Tandem "}) + in.version, {}}};
+    content.inputsHeading = lines.In({"Исходные данные", "Inputs"});
+    content.transducersHeading = lines.In({"Преобразователи", "Transducers"});
+    content.drawingHeading = lines.In({"Схема", "Drawing"});
+    content.tandemHeading = lines.In({"Результаты расчёта", "Results"});
+    content.reflectorHeading = lines.In(kReflectorHeading);
+    content.planHeading = lines.In({"План зон", "Zone plan"});
     content.inputs = InputLines(design, in.decimalSeparator, in.language);
     Lines legends(in.decimalSeparator, in.language);
     legends.Rows(LegendReport(design, in.decimalSeparator, in.language));
@@ -167,6 +173,14 @@ DesignReportContent ComposeDesignReport(const ReportContentInputs& in) {
     if (!content.zonePlan.Refusal)
         content.zones = ZoneTableOf(content.zonePlan, in.decimalSeparator, in.language);
     return content;
+}
+
+std::string ZonesLeftOutNote(std::size_t left, Language language) {
+    const auto text = [language](Texts texts) { return std::string(texts.In(language)); };
+    return text({"Ещё зон, не вошедших в отчёт: ", "Zones left out of the report: "}) +
+           std::to_string(left) +
+           text({" (полная таблица: «Копировать таблицу» или tandem-cli plan)",
+                 " (the whole table: “Copy table” or tandem-cli plan)"});
 }
 
 }  // namespace tandem

@@ -3,6 +3,7 @@
 // text in the reader's language, block by block, with the zone plan it
 // charts. How the rows are laid on paper is no concern of this unit.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ struct ReportLine {
 // heading that evens the columns best.
 struct DesignReportContent {
     std::string title;
+    // The sections' headings, in the order the report lays them.
+    std::string inputsHeading;
+    std::string transducersHeading;
+    std::string drawingHeading;
+    std::string tandemHeading;
+    std::string reflectorHeading;
+    std::string planHeading;
     std::vector<ReportLine> header;     // designation, date, program: one column
     std::vector<ReportLine> inputs;     // box by box
     std::vector<ReportLine> legends;    // transducer 2, then transducer 1
@@ -52,5 +60,8 @@ struct DesignReportContent {
 };
 
 DesignReportContent ComposeDesignReport(const ReportContentInputs& inputs);
+
+// The note under a zone table cut short to keep the report to its pages.
+std::string ZonesLeftOutNote(std::size_t left, Language language);
 
 }  // namespace tandem

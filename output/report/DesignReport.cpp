@@ -1,4 +1,5 @@
 #include "report/DesignReport.h"
+#include "report/DrawingScale.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -274,16 +275,8 @@ std::vector<Block> SheetBlocks(const ReportInputs& in, const Style& style,
                  DrawSheet(surface, source, in.layers, in.decimalSeparator, in.language);
              });
          }});
-    const auto text = [&in](Texts texts) { return std::string(texts.In(in.language)); };
-    std::string note = text({"Схема не в масштабе: ширина изображения ",
-                             "The drawing is not to scale: picture width "}) +
-                       std::to_string(design.Scale) + " " + text({"мм", "mm"});
-    if (reduction > 0) {
-        note = text({"Масштаб ", "Scale "}) + ScaleText(reduction, in.decimalSeparator);
-        if (reduction != 1)
-            note += text({": схема уменьшена, чтобы войти в страницу",
-                          ": the drawing is reduced to fit the page"});
-    }
+    const std::string note =
+        ScaleNote(reduction, design.Scale, in.decimalSeparator, in.language);
     blocks.push_back(TextBlock(note, style.body, device));
     return blocks;
 }
@@ -376,24 +369,23 @@ std::vector<Block> Blocks(const ReportInputs& in, const DesignReportContent& con
     std::vector<Block> blocks;
     const double gap = style.Line(device) * 0.6;
     const auto add = [&](Block block) { blocks.push_back(std::move(block)); };
-    const auto text = [&in](Texts texts) { return std::string(texts.In(in.language)); };
     const auto section = [&](const std::string& title) {
         if (!blocks.empty()) blocks.back().height += gap;
         add(TextBlock(title, style.heading, device, true));
     };
     add(TextBlock(content.title, style.title, device));
     add(ColumnBlock(content.header, style, device, Dots(kBodyWidthMm)));
-    section(text({"Исходные данные", "Inputs"}));
+    section(content.inputsHeading);
     add(TwoColumnBlock(content.inputs, style, device));
-    section(text({"Преобразователи", "Transducers"}));
+    section(content.transducersHeading);
     add(TwoColumnBlock(content.legends, style, device));
-    section(text({"Схема", "Drawing"}));
+    section(content.drawingHeading);
     for (Block& block : SheetBlocks(in, style, device)) add(std::move(block));
-    section(text({"Результаты расчёта", "Results"}));
+    section(content.tandemHeading);
     add(TwoColumnBlock(content.tandem, style, device));
-    section(text({"Отражатель", "Reflector"}));
+    section(content.reflectorHeading);
     add(TwoColumnBlock(content.reflector, style, device));
-    section(text({"План зон", "Zone plan"}));
+    section(content.planHeading);
     add(PlanBlock(in, content, style, device));
     if (!content.zones.rows.empty()) {
         blocks.back().height += gap / 2;
@@ -401,12 +393,7 @@ std::vector<Block> Blocks(const ReportInputs& in, const DesignReportContent& con
             add(std::move(block));
         const std::size_t left = content.zones.rows.size() - zonesShown;
         if (left > 0) {
-            add(TextBlock(
-                text({"Ещё зон, не вошедших в отчёт: ", "Zones left out of the report: "}) +
-                    std::to_string(left) +
-                    text({" (полная таблица: «Копировать таблицу» или tandem-cli plan)",
-                          " (the whole table: “Copy table” or tandem-cli plan)"}),
-                style.bold, device, false, kWarningColor));
+            add(TextBlock(ZonesLeftOutNote(left, in.language), style.bold, device, false, kWarningColor));
         }
     }
     return blocks;
@@ -459,19 +446,6 @@ Laid LayOut(const ReportInputs& in, const DesignReportContent& content,
 }
 
 }  // namespace
-
-std::optional<double> DrawingReduction(double widthMm, double heightMm, double roomWidthMm,
-                                       double roomHeightMm) {
-    for (const double reduction : kReductions) {
-        if (widthMm / reduction <= roomWidthMm && heightMm / reduction <= roomHeightMm)
-            return reduction;
-    }
-    return std::nullopt;
-}
-
-std::string ScaleText(double reduction, std::string_view decimalSeparator) {
-    return "1:" + FormatByPattern("#0.##", reduction, decimalSeparator);
-}
 
 bool WriteDesignReport(QIODevice& device, const ReportInputs& inputs) {
     const DesignReportContent content = ComposeDesignReport(inputs);

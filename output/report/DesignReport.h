@@ -33,19 +33,6 @@ struct ReportInputs : ReportContentInputs {
     SheetLayers layers;  // what the sheet shows over the scheme
 };
 
-// The reductions a drawing may be made at, after the standard scales of
-// engineering drawings: 1:1, 1:2, 1:2.5, 1:4, 1:5, 1:10 and so on.
-inline constexpr std::array<double, 14> kReductions = {1,  2,  2.5, 4,  5,  10,  15,
-                                                       20, 25, 40,  50, 75, 100, 200};
-
-// The smallest reduction at which a drawing `widthMm` x `heightMm` true to
-// scale fits `roomWidthMm` x `roomHeightMm`; nothing when none does.
-std::optional<double> DrawingReduction(double widthMm, double heightMm, double roomWidthMm,
-                                       double roomHeightMm);
-
-// "1:1", "1:2,5" (in the decimal separator).
-std::string ScaleText(double reduction, std::string_view decimalSeparator);
-
 // Writes the report. False when Qt could not write it, its date could not be
 // set, or the device took less than all of it.
 bool WriteDesignReport(QIODevice& device, const ReportInputs& inputs);

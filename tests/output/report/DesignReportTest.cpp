@@ -12,6 +12,7 @@
 #include "reflector/ReflectorReport.h"
 #include "plan/PlanTexts.h"
 #include "report/DesignReport.h"
+#include "report/DrawingScale.h"
 #include "tandem/TandemResults.h"
 #include "text/FormatByPattern.h"
 
