@@ -4,22 +4,21 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
-#include "font/FontSubstitutes.h"
-#include "raster/GlyphText.h"
 #include "LineSteps.h"
-#include "raster/LineWriter.h"
+#include "font/FontSubstitutes.h"
 #include "font/QtColor.h"
+#include "raster/GlyphText.h"
+#include "raster/HeldOp.h"
+#include "raster/KeptBackground.h"
+#include "raster/LineWriter.h"
+#include "raster/PixelRuns.h"
 
 namespace tandem {
 
@@ -45,78 +44,6 @@ constexpr int kRunGap = 64;
 // A held text or fill at least this wide leaves the background under it
 // unwritten.
 constexpr int64_t kLeastCover = 16;
-// A batch that mends the background of the last keeps a row for each band
-// of its rows, up to this many pixels in all; beyond, it writes it afresh.
-constexpr int64_t kMostBandPixels = int64_t{1} << 22;
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TANDEM_EIGHT 1
-__attribute__((target("avx2"))) void FillEight(QRgb* pixels, int64_t count, QRgb color) {
-    const __m256i eight = _mm256_set1_epi32(static_cast<int>(color));
-    auto* at = reinterpret_cast<__m256i*>(pixels);
-    int64_t i = 0;
-    for (; i + 32 <= count; i += 32, at += 4) {
-        _mm256_storeu_si256(at, eight);
-        _mm256_storeu_si256(at + 1, eight);
-        _mm256_storeu_si256(at + 2, eight);
-        _mm256_storeu_si256(at + 3, eight);
-    }
-    for (; i + 8 <= count; i += 8, ++at) _mm256_storeu_si256(at, eight);
-    for (; i < count; ++i) pixels[i] = color;
-}
-
-__attribute__((target("avx2"))) void CopyEight(QRgb* to, const QRgb* from, int64_t count) {
-    const auto* source = reinterpret_cast<const __m256i*>(from);
-    auto* target = reinterpret_cast<__m256i*>(to);
-    int64_t i = 0;
-    for (; i + 32 <= count; i += 32, source += 4, target += 4) {
-        const __m256i a = _mm256_loadu_si256(source);
-        const __m256i b = _mm256_loadu_si256(source + 1);
-        const __m256i c = _mm256_loadu_si256(source + 2);
-        const __m256i d = _mm256_loadu_si256(source + 3);
-        _mm256_storeu_si256(target, a);
-        _mm256_storeu_si256(target + 1, b);
-        _mm256_storeu_si256(target + 2, c);
-        _mm256_storeu_si256(target + 3, d);
-    }
-    for (; i + 8 <= count; i += 8, ++source, ++target) {
-        _mm256_storeu_si256(target, _mm256_loadu_si256(source));
-    }
-    for (; i < count; ++i) to[i] = from[i];
-}
-
-const bool kHasEight = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-
-bool HasEight() { return kHasEight; }
-#endif
-
-// `count` pixels of one colour; eight at a time where the processor has
-// AVX2.
-void FillPixels(QRgb* pixels, int64_t count, QRgb color) {
-#if defined(TANDEM_EIGHT)
-    if (HasEight()) {
-        FillEight(pixels, count, color);
-        return;
-    }
-#endif
-    std::fill(pixels, pixels + count, color);
-}
-
-// `count` pixels copied, eight at a time where the processor has AVX2: rows
-// of a few thousand bytes go faster so than by memcpy, which moves them as
-// a string of bytes.
-void CopyPixels(QRgb* to, const QRgb* from, int64_t count) {
-#if defined(TANDEM_EIGHT)
-    if (HasEight()) {
-        CopyEight(to, from, count);
-        return;
-    }
-#endif
-    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
-}
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -151,51 +78,8 @@ struct RasterSurface::Impl {
         uint64_t drawn = 0;
     };
 
-    struct Column {
-        int64_t x;
-        int64_t top;  // both rows painted
-        int64_t bottom;
-        QRgb color;
-        uint64_t order;  // among the lines held
-        friend bool operator==(const Column&, const Column&) = default;
-    };
-    struct Span {
-        int64_t y;
-        int64_t left;  // both columns painted
-        int64_t right;
-        QRgb color;
-        uint64_t order;
-        friend bool operator==(const Span&, const Span&) = default;
-    };
-    // A batch's background and grid: its first fill and the solid lines
-    // along either axis that follow it.
-    struct Background {
-        std::optional<std::pair<Rect, QRgb>> fill;
-        std::vector<Column> columns;
-        std::vector<Span> spans;  // by row, each row's in the order drawn
-    };
-
-    // What a batch holds after its background and grid, written after
-    // them in the order drawn.
-    struct HeldOp {
-        enum class Kind { Fill, Line, Text, Glyphs };
-        Kind kind;
-        Rect box;        // the pixels it paints lie in it, within the paint box
-        QRgb color = 0;  // of a fill; the brush under a text
-        // A line: its steps, its pen and the colour of its gaps.
-        std::optional<LineSteps> steps;
-        Pen pen;
-        Color gap;
-        // A text: its piece, shown at `box`, and the piece's runs.
-        QImage image;
-        std::shared_ptr<const std::vector<uint32_t>> runs;
-        // A text no piece holds: its glyphs on the brush, its top-left
-        // corner at (x, y).
-        GlyphText::Layout layout;
-        int x = 0;
-        int y = 0;
-        QRgb ink = 0;
-    };
+    using Column = BatchBackground::Column;
+    using Span = BatchBackground::Span;
 
     explicit Impl(QImage& image) : m_image(image) { ResetClip(); }
 
@@ -217,19 +101,6 @@ struct RasterSurface::Impl {
     QRgb* Row(int64_t y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
     // Writes what a batch holds back.
     void Flush();
-    // Whether the image holds what the last batch left, and the batch now
-    // held has the same background and grid: then only what the last one
-    // drew over them needs them again.
-    bool Mends() const;
-    // Which of what the last batch drew over its background no operation
-    // held now paints again, and the rows they lie in.
-    void FindWhatToMend();
-    // The background again under those, within the fill; each row of
-    // m_bandOfRow without horizontal lines is a copy of its band's row of
-    // m_bands.
-    void MendBackground();
-    // Whether an operation held now paints every pixel `op` painted.
-    bool PaintedAgain(const HeldOp& op) const;
     // Row y's part [left, right) of the background's model, but where what
     // is held will cover it; `cover` is the next of m_covers to come.
     void CopyBackground(QRgb* row, const QRgb* model, int64_t left, int64_t right, int64_t y,
@@ -287,26 +158,11 @@ struct RasterSurface::Impl {
     // written into the image as it was, so its size stays what it was.
     Rect m_batchImage;
     Rect m_batchBox;  // the paint box while a batch lives
-    std::optional<std::pair<Rect, QRgb>> m_heldFill;
-    std::vector<Column> m_heldColumns;
-    std::vector<Span> m_heldSpans;  // solid horizontal lines
-    // What the last batch wrote: its background and grid, where it drew
-    // over them, and the image's cacheKey() just after (which every change
-    // of its pixels through QImage or QPainter moves on); none where the
-    // image was drawn on since.
-    Background m_left;
-    std::vector<HeldOp> m_leftOps;  // what it drew over them
-    std::optional<qint64> m_leftKey;
-    // While a batch mends: each band's row, and for each row its band, or
-    // -1 for a row outside the fill or with horizontal lines.
-    std::vector<QRgb> m_bands;
-    std::vector<int64_t> m_bandOfRow;
-    // The operations held now, by their boxes.
-    std::vector<const HeldOp*> m_byBox;
-    std::vector<const HeldOp*> m_toMend;
-    std::vector<int64_t> m_rowToMend;  // by row: how many of them cross it
-    uint64_t m_heldLines = 0;          // lines held so far, for their order
-    std::vector<QRgb> m_model;         // a band's row, made once and copied
+    // The background and grid the batch holds; m_ops comes after them.
+    BatchBackground m_held;
+    KeptBackground m_kept;      // what the last batch left, for this one to mend
+    uint64_t m_heldLines = 0;   // lines held so far, for their order
+    std::vector<QRgb> m_model;  // a band's row, made once and copied
     std::vector<int64_t> m_edges;
     std::vector<const Column*> m_crossing;
     std::vector<const Column*> m_outside;
@@ -423,10 +279,10 @@ void RasterSurface::Impl::FillRect(const Rect& rect) {
     if (m_batches > 0) {
         // The first fill of a batch is its background; a later one waits its
         // turn behind what is held.
-        if (m_heldFill || !m_heldColumns.empty() || !m_heldSpans.empty() || !m_ops.empty()) {
+        if (!m_held.Empty() || !m_ops.empty()) {
             HoldFill(r, color);
         } else {
-            m_heldFill.emplace(r, color);
+            m_held.fill.emplace(r, color);
         }
     } else {
         Fill(r, color);
@@ -488,9 +344,9 @@ void RasterSurface::Impl::AxisLine(int64_t fromX, int64_t fromY, int64_t x, int6
     // Once anything else waits, an axis line waits behind it.
     if (hold && m_ops.empty()) {
         if (vertical) {
-            m_heldColumns.push_back({across, first, last, color, m_heldLines++});
+            m_held.columns.push_back({across, first, last, color, m_heldLines++});
         } else {
-            m_heldSpans.push_back({across, first, last, color, m_heldLines++});
+            m_held.spans.push_back({across, first, last, color, m_heldLines++});
         }
         return;
     }
@@ -520,7 +376,7 @@ void RasterSurface::Impl::SteppedLineTo(int64_t x, int64_t y) {
                       std::max(steps.Y(0), steps.Y(last)) + 1};
     if (m_batches > 0 && m_pen.style == PenStyle::Solid && bounds.Width() == 1) {
         if (m_ops.empty()) {
-            m_heldColumns.push_back(
+            m_held.columns.push_back(
                 {bounds.left, bounds.top, bounds.bottom - 1, ToQRgb(m_pen.color), m_heldLines++});
         } else {
             HoldFill(bounds, ToQRgb(m_pen.color));
@@ -735,121 +591,35 @@ void RasterSurface::Impl::CopyBackground(QRgb* row, const QRgb* model, int64_t l
     CopyPixels(row + x, model + x, right - x);
 }
 
-bool RasterSurface::Impl::Mends() const {
-    return m_leftKey && m_heldFill && *m_leftKey == m_image.cacheKey() &&
-           !m_image.paintingActive() && m_left.fill == m_heldFill &&
-           m_left.columns == m_heldColumns && m_left.spans == m_heldSpans;
-}
-
-namespace {
-
-bool BoxBefore(const Rect& a, const Rect& b) {
-    if (a.top != b.top) return a.top < b.top;
-    if (a.left != b.left) return a.left < b.left;
-    if (a.bottom != b.bottom) return a.bottom < b.bottom;
-    return a.right < b.right;
-}
-
-}  // namespace
-
-bool RasterSurface::Impl::PaintedAgain(const HeldOp& op) const {
-    const bool line = op.kind == HeldOp::Kind::Line;
-    auto it = std::lower_bound(
-        m_byBox.begin(), m_byBox.end(), op.box,
-        [](const HeldOp* held, const Rect& box) { return BoxBefore(held->box, box); });
-    // A fill or text paints its whole box, a line its steps, in whatever
-    // pen.
-    for (; it != m_byBox.end() && (*it)->box == op.box; ++it) {
-        const HeldOp& now = **it;
-        if (!line && now.kind != HeldOp::Kind::Line) return true;
-        if (line && now.kind == HeldOp::Kind::Line && *now.steps == *op.steps) return true;
-    }
-    return false;
-}
-
-void RasterSurface::Impl::FindWhatToMend() {
-    m_byBox.clear();
-    for (const HeldOp& op : m_ops) m_byBox.push_back(&op);
-    std::sort(m_byBox.begin(), m_byBox.end(),
-              [](const HeldOp* a, const HeldOp* b) { return BoxBefore(a->box, b->box); });
-    m_toMend.clear();
-    // How many boxes begin at each row less how many end there, then
-    // summed down the rows: how many cross each.
-    const int64_t height = m_image.height();
-    m_rowToMend.assign(static_cast<std::size_t>(height) + 1, 0);
-    for (const HeldOp& op : m_leftOps) {
-        // What is drawn again as it was, as most is from key to key, is
-        // painted over whole.
-        if (PaintedAgain(op)) continue;
-        m_toMend.push_back(&op);
-        const int64_t top = std::clamp<int64_t>(op.box.top, 0, height);
-        const int64_t bottom = std::clamp<int64_t>(op.box.bottom, top, height);
-        ++m_rowToMend[static_cast<std::size_t>(top)];
-        --m_rowToMend[static_cast<std::size_t>(bottom)];
-    }
-    for (std::size_t y = 1; y < m_rowToMend.size(); ++y) m_rowToMend[y] += m_rowToMend[y - 1];
-}
-
-void RasterSurface::Impl::MendBackground() {
-    const Rect& fill = m_heldFill->first;
-    const int64_t width = m_image.width();
-    const QRgb* const bands = m_bands.data();
-    for (const HeldOp* mend : m_toMend) {
-        const HeldOp& op = *mend;
-        if (op.kind == HeldOp::Kind::Line) {
-            op.steps->ForEach([&](int64_t x, int64_t y) {
-                const int64_t band = m_bandOfRow[static_cast<std::size_t>(y)];
-                if (band >= 0 && x >= fill.left && x < fill.right) {
-                    Row(y)[x] = bands[band * width + x];
-                }
-            });
-            continue;
-        }
-        const Rect r = Intersect(op.box, fill);
-        if (r.Empty()) continue;
-        for (int64_t y = r.top; y < r.bottom; ++y) {
-            const int64_t band = m_bandOfRow[static_cast<std::size_t>(y)];
-            if (band < 0) continue;
-            CopyPixels(Row(y) + r.left, bands + band * width + r.left, r.Width());
-        }
-    }
-}
-
 void RasterSurface::Impl::Flush() {
-    if (!m_heldFill && m_heldColumns.empty() && m_heldSpans.empty() && m_ops.empty()) return;
+    if (m_held.Empty() && m_ops.empty()) return;
     // The horizontal lines by row, each row's in the order drawn.
-    std::stable_sort(m_heldSpans.begin(), m_heldSpans.end(),
+    std::stable_sort(m_held.spans.begin(), m_held.spans.end(),
                      [](const Span& a, const Span& b) { return a.y < b.y; });
     // Asked before the pixels are taken, which moves the image's key on.
-    bool mends = Mends();
+    bool mends = m_kept.Trusted(m_image, m_held);
     m_bits = m_image.bits();
     m_stride = m_image.bytesPerLine();
-    const Span* span = m_heldSpans.data();
-    const Span* const spansEnd = span + m_heldSpans.size();
+    const Span* span = m_held.spans.data();
+    const Span* const spansEnd = span + m_held.spans.size();
     const auto finish = [&] {
         WriteHeld();
         // What this batch leaves, for the next to mend.
-        m_leftKey.reset();
-        m_leftOps.clear();
-        if (m_heldFill) {
-            m_left.fill = m_heldFill;
-            std::swap(m_left.columns, m_heldColumns);
-            std::swap(m_left.spans, m_heldSpans);
-            std::swap(m_leftOps, m_ops);
-            m_leftKey = m_image.cacheKey();
+        if (m_held.fill) {
+            m_kept.Keep(m_held, m_ops, m_image.cacheKey());
+        } else {
+            m_kept.Forget();
+            m_ops.clear();
+            m_held.Clear();
         }
-        m_ops.clear();
-        m_heldFill.reset();
-        m_heldColumns.clear();
-        m_heldSpans.clear();
         m_heldLines = 0;
     };
-    if (m_heldFill && !mends) {
-        const Rect& r = m_heldFill->first;
+    if (m_held.fill && !mends) {
+        const Rect& r = m_held.fill->first;
         if (r.Width() * r.Height() > kOnePassPixels &&
-            static_cast<int64_t>(m_heldColumns.size()) * kOnePassColumnWidth < r.Width()) {
-            Fill(r, m_heldFill->second);
-            for (const Column& column : m_heldColumns) {
+            static_cast<int64_t>(m_held.columns.size()) * kOnePassColumnWidth < r.Width()) {
+            Fill(r, m_held.fill->second);
+            for (const Column& column : m_held.columns) {
                 for (int64_t y = column.top; y <= column.bottom; ++y) {
                     Row(y)[column.x] = column.color;
                 }
@@ -857,7 +627,7 @@ void RasterSurface::Impl::Flush() {
             while (span != spansEnd) {
                 m_crossing.clear();
                 uint64_t latest = 0;
-                for (const Column& column : m_heldColumns) {
+                for (const Column& column : m_held.columns) {
                     if (span->y >= column.top && span->y <= column.bottom) {
                         m_crossing.push_back(&column);
                         latest = std::max(latest, column.order);
@@ -876,15 +646,15 @@ void RasterSurface::Impl::Flush() {
     // after them, over its copy.
     std::vector<int64_t>& edges = m_edges;
     edges.clear();
-    if (m_heldFill) {
-        edges.push_back(m_heldFill->first.top);
-        edges.push_back(m_heldFill->first.bottom);
+    if (m_held.fill) {
+        edges.push_back(m_held.fill->first.top);
+        edges.push_back(m_held.fill->first.bottom);
     }
-    for (std::size_t k = 0; k < m_heldColumns.size(); ++k) {
-        const Column& column = m_heldColumns[k];
+    for (std::size_t k = 0; k < m_held.columns.size(); ++k) {
+        const Column& column = m_held.columns[k];
         // The grid's lines run alike: each pair of edges once.
-        if (k > 0 && column.top == m_heldColumns[k - 1].top &&
-            column.bottom == m_heldColumns[k - 1].bottom) {
+        if (k > 0 && column.top == m_held.columns[k - 1].top &&
+            column.bottom == m_held.columns[k - 1].bottom) {
             continue;
         }
         edges.push_back(column.top);
@@ -906,35 +676,29 @@ void RasterSurface::Impl::Flush() {
     m_acrossUntil = INT64_MIN;
     const auto width = static_cast<std::size_t>(m_image.width());
     const std::size_t bands = edges.empty() ? 0 : edges.size() - 1;
-    if (mends && static_cast<int64_t>(bands * width) > kMostBandPixels) mends = false;
-    if (mends) {
-        m_bands.resize(bands * width);
-        m_bandOfRow.assign(static_cast<std::size_t>(m_image.height()), -1);
-        FindWhatToMend();
-    } else {
-        m_model.resize(width);
-    }
+    if (mends) mends = m_kept.Begin(m_ops, bands, m_image.width(), m_image.height());
+    if (!mends) m_model.resize(width);
     for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
         const int64_t first = edges[band];
         const int64_t end = edges[band + 1];
         // Rows above the band with horizontal lines alone.
         for (; span != spansEnd && span->y < first;) PaintSpans(span->y, span, spansEnd, none, 0);
         const bool filled =
-            m_heldFill && first >= m_heldFill->first.top && first < m_heldFill->first.bottom;
-        const int64_t left = filled ? m_heldFill->first.left : 0;
-        const int64_t right = filled ? m_heldFill->first.right : 0;
-        QRgb* const model = mends ? m_bands.data() + band * width : m_model.data();
+            m_held.fill && first >= m_held.fill->first.top && first < m_held.fill->first.bottom;
+        const int64_t left = filled ? m_held.fill->first.left : 0;
+        const int64_t right = filled ? m_held.fill->first.right : 0;
+        QRgb* const model = mends ? m_kept.Band(band) : m_model.data();
         crossing.clear();
         outside.clear();
         uint64_t latest = 0;
-        for (const Column& column : m_heldColumns) {
+        for (const Column& column : m_held.columns) {
             if (first < column.top || first > column.bottom) continue;
             crossing.push_back(&column);
             latest = std::max(latest, column.order);
             if (column.x < left || column.x >= right) outside.push_back(&column);
         }
         if (filled) {
-            FillPixels(model + left, right - left, m_heldFill->second);
+            FillPixels(model + left, right - left, m_held.fill->second);
             for (const Column* column : crossing) {
                 if (column->x >= left && column->x < right) model[column->x] = column->color;
             }
@@ -945,7 +709,7 @@ void RasterSurface::Impl::Flush() {
                 // Where the last batch left this background, the row holds
                 // it but where that batch drew over it.
                 if (filled && mends) {
-                    m_bandOfRow[static_cast<std::size_t>(y)] = static_cast<int64_t>(band);
+                    m_kept.LeaveRow(y, band);
                 } else if (filled) {
                     CopyBackground(row, model, left, right, y, cover);
                 }
@@ -954,7 +718,7 @@ void RasterSurface::Impl::Flush() {
             }
             // A row with horizontal lines that the last batch left as it is
             // now holds its background whole.
-            if (mends && m_rowToMend[static_cast<std::size_t>(y)] == 0) {
+            if (mends && m_kept.RowUntouched(y)) {
                 while (span != spansEnd && span->y == y) ++span;
                 continue;
             }
@@ -968,7 +732,7 @@ void RasterSurface::Impl::Flush() {
         }
     }
     while (span != spansEnd) PaintSpans(span->y, span, spansEnd, none, 0);
-    if (mends) MendBackground();
+    if (mends) m_kept.Mend(m_bits, m_stride, m_held.fill->first);
     finish();
 }
 

@@ -22,7 +22,8 @@
 // nothing else has changed since (its cacheKey() the same, no painter
 // open), writes the background only where that batch drew over it and
 // nothing drawn now paints the same pixels again: a key that moves a few
-// lines and texts rewrites those, not the whole image.
+// lines and texts rewrites those, not the whole image. KeptBackground says
+// exactly when, and what it writes again.
 
 #include <QImage>
 #include <cstddef>

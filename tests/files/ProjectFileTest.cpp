@@ -230,6 +230,10 @@ struct PlanKeyCase {
     PlanInputs expected;
 };
 
+void PrintTo(const PlanKeyCase& c, std::ostream* os) {
+    RowPrinter(os, c.what).Input("section", c.section);
+}
+
 PlanInputs With(auto change) {
     PlanInputs plan;
     change(plan);

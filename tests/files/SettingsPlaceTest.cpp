@@ -91,6 +91,10 @@ struct HomeRow {
     const char* warning;
 };
 
+void PrintTo(const HomeRow& row, std::ostream* os) {
+    RowPrinter(os, row.what).Input("HOME", row.home).Input("XDG_CONFIG_HOME", row.xdgConfigHome);
+}
+
 class SettingsHomeTest : public SettingsPlaceTest, public testing::WithParamInterface<HomeRow> {
   protected:
     void SetUp() override {

@@ -27,6 +27,24 @@ struct LinkRow {
     bool writtenThrough;
 };
 
+void PrintTo(const LinkRow& row, std::ostream* os) {
+    const auto name = [](Owner owner) {
+        switch (owner) {
+            case Owner::Us:
+                return "us";
+            case Owner::OtherUser:
+                return "another user";
+        }
+        return "";
+    };
+    std::string links;
+    for (const Owner owner : row.links) {
+        if (!links.empty()) links += ", ";
+        links += name(owner);
+    }
+    RowPrinter(os, row.what).Input("links", links).Input("file", name(row.file));
+}
+
 class LinkedSaveTest : public testing::TestWithParam<LinkRow> {
   protected:
     static void Own(const std::string& path, Owner owner) {

@@ -78,6 +78,10 @@ struct PlacementRow {
     int points;
 };
 
+void PrintTo(const PlacementRow& row, std::ostream* os) {
+    RowPrinter(os, row.what).Input("text", row.text).Input("points", row.points);
+}
+
 class GlyphPlacement : public testing::TestWithParam<PlacementRow> {};
 
 // Each glyph stands where QPainter puts it, to the quarter pixel QPainter

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <random>
 
+#include "design/DesignParameters.h"
 #include "design/DesignTexts.h"
 #include "DrawScheme.h"
 #include "raster/RasterSurface.h"
@@ -236,12 +237,23 @@ TEST(RasterSurface, ATextCutByTheClipShowsItsOwnPixels) {
 
 using Typed = std::vector<std::pair<NumericField, const char*>>;
 
+// Each field typed, under the field's name.
+void PrintTyped(RowPrinter& printer, const Typed& typed) {
+    for (const auto& [field, text] : typed) printer.Input(FieldInfo(field).name, text);
+}
+
 struct BatchRow {
     const char* what;
     Typed typed;
     int width;
     int height;
 };
+
+void PrintTo(const BatchRow& row, std::ostream* os) {
+    RowPrinter printer(os, row.what);
+    PrintTyped(printer, row.typed);
+    printer.Input("width", row.width).Input("height", row.height);
+}
 
 class BatchedSheet : public testing::TestWithParam<BatchRow> {};
 
@@ -409,6 +421,31 @@ TEST(RasterSurface, RedrawsOnTheImageItKeeps) {
     }
 }
 
+// A painter open on the image writes its pixels without moving the image's
+// key on: while one is open, no batch takes the image for what the last
+// batch left.
+TEST(RasterSurface, RedrawsWholeUnderAnOpenPainter) {
+    QImage image = Blank(972, 363);
+    RasterSurface surface(image);
+    DesignTexts design;
+    const auto redraw = [&] {
+        const RasterSurface::Batch batch(surface);
+        DrawScheme(surface, design, ".", Language::Russian);
+    };
+    redraw();
+    QPainter painter(&image);
+    redraw();
+    // Where nothing but the background lies on the default sheet.
+    painter.fillRect(930, 120, 1, 1, QColor(1, 2, 3));
+    QImage expected = image.copy();
+    {
+        RasterSurface fresh(expected);
+        DrawScheme(fresh, design, ".", Language::Russian);
+    }
+    redraw();
+    EXPECT_TRUE(image == expected);
+}
+
 // A line in the same box as one of the batch before, but not the same
 // line, is no reason to leave that one's pixels.
 TEST(RasterSurface, MendsUnderEachOfTwoDiagonals) {
@@ -429,6 +466,13 @@ struct HeldRow {
     int height;
     int points;
 };
+
+void PrintTo(const HeldRow& row, std::ostream* os) {
+    RowPrinter(os, row.what)
+        .Input("width", row.width)
+        .Input("height", row.height)
+        .Input("points", row.points);
+}
 
 class HeldTexts : public testing::TestWithParam<HeldRow> {};
 
@@ -510,6 +554,11 @@ struct QPainterRow {
     const char* what;
     Typed typed;
 };
+
+void PrintTo(const QPainterRow& row, std::ostream* os) {
+    RowPrinter printer(os, row.what);
+    PrintTyped(printer, row.typed);
+}
 
 class SheetAgainstQPainter : public testing::TestWithParam<QPainterRow> {};
 

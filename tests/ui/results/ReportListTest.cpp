@@ -57,6 +57,10 @@ struct Change {
     const char* after;
 };
 
+void PrintTo(const Change& change, std::ostream* os) {
+    RowPrinter(os, change.what).Input("before", change.before).Input("after", change.after);
+}
+
 class ReportListChanges : public testing::TestWithParam<Change> {};
 
 TEST_P(ReportListChanges, LeaveExactlyTheNewRows) {
