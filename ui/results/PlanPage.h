@@ -107,7 +107,7 @@ class PlanPage final : public QWidget {
     using Made = std::tuple<std::array<int32_t, kNumericFieldCount>, PlanInputs, std::string,
                             Language, double>;
     Kept<Made, ZonePlan> m_kept;
-    const ZonePlan* m_plan;  // the plan shown: none before the first
+    const ZonePlan* m_plan;  // the plan shown; an empty one before the first refresh
     QPushButton* m_copy = nullptr;
     QPushButton* m_saveCsv = nullptr;
 };
