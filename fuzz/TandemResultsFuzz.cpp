@@ -19,6 +19,7 @@
 #include "tandem/TandemResults.h"
 #include "model/reflector/ReflectorChecks.h"
 #include "model/tandem/TandemResultsChecks.h"
+#include "reflector/ReflectorReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tandem;

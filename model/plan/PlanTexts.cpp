@@ -46,38 +46,6 @@ Texts ZoneFlagTexts(ZoneFlag flag) {
     return {};
 }
 
-Texts BevelWarningTexts(BevelWarning warning) {
-    switch (warning) {
-        case BevelWarning::ImpossibleAngle:
-            return {"Такой угол ввода невозможен: β вне 0…90° или его не даёт ни один угол призмы",
-                    "No such refracted angle: β lies outside 0…90° or no wedge angle gives it"};
-        case BevelWarning::IncidenceBelowThirdCritical:
-            return {
-                "Угол падения на кромку меньше третьего критического: поперечная волна "
-                "теряет большую часть энергии на трансформацию",
-                "The incidence on the bevel face is below the third critical angle: the shear "
-                "wave loses most of its energy to mode conversion"};
-        case BevelWarning::BounceBelowThirdCritical:
-            return {
-                "Угол ввода ПЭП 2 меньше третьего критического: луч теряет энергию при "
-                "каждом отражении от поверхности",
-                "The refracted angle of transducer 2 is below the third critical angle: the "
-                "beam loses energy at each reflection off the surface"};
-        case BevelWarning::PrismBelowFirstCritical1:
-            return {
-                "Угол призмы ПЭП 1 меньше первого критического: в изделие входит и "
-                "продольная волна",
-                "The wedge angle of transducer 1 is below the first critical angle: a "
-                "longitudinal wave enters the plate too"};
-        case BevelWarning::PrismBelowFirstCritical2:
-            return {
-                "Угол призмы ПЭП 2 меньше первого критического: в изделие входит и "
-                "продольная волна",
-                "The wedge angle of transducer 2 is below the first critical angle: a "
-                "longitudinal wave enters the plate too"};
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -89,45 +57,7 @@ std::string_view ZoneFlagText(ZoneFlag flag, Language language) {
     return ZoneFlagTexts(flag).In(language);
 }
 
-std::string RefusalText(const PlanRefusal& refusal, Language language) {
-    const auto in = [language](Texts texts) { return std::string(texts.In(language)); };
-    const std::string number = std::to_string(refusal.Transducer);
-    const std::string who = language == Language::English
-                                ? "Transducer " + number + " does not work in a pair: "
-                                : "ПЭП " + number + " не работает в паре: ";
-    switch (refusal.Reason) {
-        case RefusalReason::NotIntoPlate:
-            return who + in({"его угол преломления не больше 0 град",
-                             "its refracted angle is not above 0 deg"});
-        case RefusalReason::PastSecondCritical:
-            return who +
-                   in({"он за вторым критическим углом", "it is past the second critical angle"});
-        case RefusalReason::NotComputable:
-            return who + in({"его акустику не рассчитать из введённых значений",
-                             "its acoustics cannot be computed from the values typed"});
-        case RefusalReason::SpeedsNotPositive:
-            return in({"Пара не рассчитывается: скорость в изделии или в призме не больше 0",
-                       "The pair is not computed: the velocity in the plate or in the wedge is "
-                       "not above 0"});
-        case RefusalReason::NoRaysAtTilt:
-            return in(
-                {"Пара не рассчитывается: ни один луч не возвращается от отражателя в изделие",
-                 "The pair is not computed: no ray returns from the reflector into the "
-                 "plate"});
-        case RefusalReason::InputOutOfRange:
-            return in(
-                {"План не составить: проверьте глубины (\"от\" не больше \"до\"), число зон "
-                 "(1…50), шаги (1…50 значений) и уровень (не ниже −200 дБ)",
-                 "No plan can be made: check the depths (\"from\" not above \"to\"), the "
-                 "number of zones (1…50), the spacings (1…50 values) and the level (not "
-                 "below −200 dB)"});
-    }
-    return {};
-}
 
-std::string_view BevelWarningText(BevelWarning warning, Language language) {
-    return BevelWarningTexts(warning).In(language);
-}
 
 ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view separator, Language language) {
     const std::string none(Texts{"нет", "none"}.In(language));

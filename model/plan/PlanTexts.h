@@ -1,25 +1,21 @@
 #pragma once
 // The zone plan in the reader's words and language: the names of the plan's
-// kinds, its zones' flags and the reasons it is refused; and what is wrong
-// with the prism angles found for a weld bevel. Files and the command line
-// use the stable ids of ZonePlan.h instead.
+// kinds, its zones' flags and the reasons it is refused (the pair's, in
+// PairTexts.h). Files and the command line use the stable ids of ZonePlan.h
+// instead.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/Language.h"
-#include "reflector/Reflector.h"
+#include "pair/PairTexts.h"
 #include "plan/ZonePlan.h"
 
 namespace tandem {
 
 std::string_view PlanKindText(PlanKind kind, Language language);
 std::string_view ZoneFlagText(ZoneFlag flag, Language language);
-// Names the transducer when the reason is one transducer's.
-std::string RefusalText(const PlanRefusal& refusal, Language language);
-
-std::string_view BevelWarningText(BevelWarning warning, Language language);
 
 // The zones as the window and the report show them: captions in the reader's
 // language, numbers in the reader's decimal separator, "нет" ("none") for a

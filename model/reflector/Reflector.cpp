@@ -7,6 +7,7 @@
 
 #include "numeric/BracketedRoot.h"
 #include "pair/Directivity.h"
+#include "pair/PlanPair.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeParameters.h"
 #include "numeric/UnimodalTop.h"
@@ -214,7 +215,7 @@ ReflectorResults ComputeReflector(const DesignParameters& design, double longitu
     r.ThirdCriticalDeg = ThirdCriticalDeg(shearSpeed, longitudinalSpeed);
 
     // The pair off a vertical face, at the level asked for.
-    PlanInputs inputs;
+    PairInputs inputs;
     inputs.LevelDb = levelDb;
     const auto pairOrRefusal = PlanPairOf(design, inputs);
     const PlanPair* plan = std::get_if<PlanPair>(&pairOrRefusal);

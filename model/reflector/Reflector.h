@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "design/DesignParameters.h"
-#include "plan/ZonePlan.h"
+#include "pair/PairInputs.h"
 
 namespace tandem {
 
@@ -76,7 +76,7 @@ struct ReflectorResults {
 // `levelDb`: the pitch-catch level a tilt must reach, the zone plan's by
 // default.
 ReflectorResults ComputeReflector(const DesignParameters& design, double longitudinalSpeed,
-                                  double levelDb = PlanInputs{}.LevelDb);
+                                  double levelDb = PairInputs{}.LevelDb);
 
 enum class BevelFace {
     Near,  // the face's lower end away from the probes: tilt +b

@@ -3,33 +3,11 @@
 #include <cmath>
 #include <variant>
 
+#include "numeric/FiniteArithmetic.h"
+
 namespace tandem {
 
-namespace {
-
-using Maybe = std::optional<double>;
-
-Maybe IfFinite(double value) { return std::isfinite(value) ? Maybe(value) : std::nullopt; }
-
-// Each step below takes only values that exist and gives nothing where the
-// arithmetic would leave the finite numbers, so no NaN is ever formed, shown
-// or compared.
-Maybe Sum(Maybe a, Maybe b) { return a && b ? IfFinite(*a + *b) : std::nullopt; }
-Maybe Difference(Maybe a, Maybe b) { return a && b ? IfFinite(*a - *b) : std::nullopt; }
-Maybe Product(Maybe a, Maybe b) { return a && b ? IfFinite(*a * *b) : std::nullopt; }
-Maybe Quotient(Maybe a, Maybe b) { return a && b && *b != 0 ? IfFinite(*a / *b) : std::nullopt; }
-Maybe Tan(Maybe angle) { return angle ? IfFinite(std::tan(*angle)) : std::nullopt; }
-Maybe Cos(Maybe angle) { return angle ? IfFinite(std::cos(*angle)) : std::nullopt; }
-
-// A transducer whose beam does not go into the plate towards the other, or
-// runs along the surface past the second critical angle, has no skips and no
-// place in a pair.
-bool OutOfPair(const ProbeGeometry& g) {
-    const auto why = TransducerRefusal(g);
-    return why == RefusalReason::NotIntoPlate || why == RefusalReason::PastSecondCritical;
-}
-
-}  // namespace
+using namespace finite;
 
 std::string_view TandemWarningId(TandemWarning warning) {
     switch (warning) {
@@ -67,40 +45,9 @@ std::string_view PathWarningId(PathWarning warning) {
     return {};
 }
 
-ProbeResults ComputeProbeResults(const DesignParameters& design, const ProbeParameters& probe,
-                                 const ProbeGeometry& g) {
-    const bool pastCritical = std::fabs(g.SnellRatio) >= 1;
-    const bool inPair = !OutOfPair(g);
-    const Maybe t = design.DHeight;
-    const Maybe beta = IfFinite(g.RefractionAngle);
-    const Maybe wavelength = IfFinite(g.Wavelength);
-    const Maybe size = IfFinite(g.EffectiveSize);
-    const Maybe n0 = Quotient(Product(size, size), Product(4.0, wavelength));
-    const Maybe cosBeta = Cos(beta);
-    const Maybe cosAlpha = Cos(IfFinite(g.AngleRad));
-    const Maybe speeds = Quotient(static_cast<double>(design.UnitSpeed), design.CT);
-    const Maybe w = Quotient(Product(Product(probe.PEPHeit, speeds), Product(cosBeta, cosBeta)),
-                             Product(cosAlpha, cosAlpha));
-    const Maybe halfSkip = Product(t, Tan(beta));
-    ProbeResults p{probe.Index, pastCritical,     std::nullopt, std::nullopt, std::nullopt, n0,
-                   w,           Difference(n0, w)};
-    if (inPair) {
-        p.HalfSkip = halfSkip;
-        p.FullSkip = Product(2.0, halfSkip);
-        p.LegPath = Quotient(t, cosBeta);
-    }
-    // No shear wave in the plate, so no near field in it either.
-    if (pastCritical) {
-        p.ApertureNearField = std::nullopt;
-        p.WedgeProductPath = std::nullopt;
-        p.NearField = std::nullopt;
-    }
-    return p;
-}
-
 TandemResults ComputeTandemResults(const DesignParameters& design,
                                    std::optional<double> targetDepth) {
-    return ComputeTandemResults(design, targetDepth, PlanPairOf(design, PlanInputs{}));
+    return ComputeTandemResults(design, targetDepth, PlanPairOf(design, PairInputs{}));
 }
 
 TandemResults ComputeTandemResults(const DesignParameters& design,
@@ -126,8 +73,7 @@ TandemResults ComputeTandemResults(const DesignParameters& design,
     // The bands are those of a plan's zone at the design's own spacing: a
     // vertical face, the plan's level, no cap, the probe kept off the flaw
     // plane.
-    PlanInputs inputs;
-    r.BandLevelDb = inputs.LevelDb;
+    r.BandLevelDb = PairInputs{}.LevelDb;
     std::array<std::optional<PlanPair>, 2> pairs;
     if (const auto* pair = std::get_if<PlanPair>(&pairOrRefusal)) {
         // The pair's angles do not depend on the path; only its bounces do.

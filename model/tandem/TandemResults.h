@@ -24,7 +24,8 @@
 #include "design/DesignParameters.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeParameters.h"
-#include "plan/ZonePlan.h"
+#include "probe/ProbeResults.h"
+#include "pair/PlanPair.h"
 
 namespace tandem {
 
@@ -53,20 +54,6 @@ enum class PathWarning {
 // Stable ids, e.g. "spacing-below-minimum", "crossing-outside-plate".
 std::string_view TandemWarningId(TandemWarning warning);
 std::string_view PathWarningId(PathWarning warning);
-
-// The values of a transducer that cannot take part in a pair (its beam does
-// not go into the plate towards the other, or it is past the second critical
-// angle) are nothing, as are, past the critical angle, its near fields.
-struct ProbeResults {
-    int32_t Index;
-    bool BeyondSecondCritical;                // no refracted shear wave: the ratio is capped
-    std::optional<double> HalfSkip;           // t tan(beta)
-    std::optional<double> FullSkip;           // 2 t tan(beta)
-    std::optional<double> LegPath;            // t / cos(beta)
-    std::optional<double> ApertureNearField;  // N0 = D^2 / (4 lambda)
-    std::optional<double> WedgeProductPath;   // W, the prism's path as a path in the product
-    std::optional<double> NearField;          // N0 - W; negative when it ends in the prism
-};
 
 struct PathResults {
     int32_t Bounces;  // off the bottom, for transducer 2's beam
@@ -99,15 +86,11 @@ struct TandemResults {
 // default.
 TandemResults ComputeTandemResults(const DesignParameters& design,
                                    std::optional<double> targetDepth = std::nullopt);
-// The same from the reflector pair PlanPairOf(design, PlanInputs{}) made,
+// The same from the reflector pair PlanPairOf(design, PairInputs{}) made,
 // which a caller may keep while the values it reads stay (PlanPairMemo):
 // finding its strongest angle is the most of the work.
 TandemResults ComputeTandemResults(const DesignParameters& design,
                                    std::optional<double> targetDepth,
                                    const std::variant<PlanPair, PlanRefusal>& pairOrRefusal);
-
-// One transducer's part of the results.
-ProbeResults ComputeProbeResults(const DesignParameters& design, const ProbeParameters& probe,
-                                 const ProbeGeometry& geometry);
 
 }  // namespace tandem

@@ -30,6 +30,8 @@
 #include "SheetMeasures.h"
 #include "tandem/TandemResults.h"
 #include "vector/VectorSurface.h"
+#include "reflector/ReflectorReport.h"
+#include "probe/LegendReport.h"
 
 namespace tandem {
 

@@ -14,6 +14,7 @@
 #include "results/WarningColor.h"
 #include "results/TypedNumber.h"
 #include "common/Words.h"
+#include "reflector/ReflectorReport.h"
 
 namespace tandem {
 

@@ -16,6 +16,8 @@
 #include "results/TypedNumber.h"
 #include "results/WarningColor.h"
 #include "common/Words.h"
+#include "reflector/ReflectorReport.h"
+#include "probe/LegendReport.h"
 
 namespace tandem {
 

@@ -22,6 +22,7 @@
 #include "common/Guard.h"
 #include "text/Language.h"
 #include "reflector/ReflectorMemo.h"
+#include "tandem/PlanPairMemo.h"
 #include "tandem/TandemReport.h"
 
 class QLineEdit;

@@ -5,6 +5,7 @@
 
 #include "CyrillicText.h"
 #include "plan/PlanTexts.h"
+#include "reflector/ReflectorReport.h"
 
 namespace tandem {
 namespace {

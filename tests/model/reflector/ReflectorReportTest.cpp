@@ -9,6 +9,7 @@
 #include "CyrillicText.h"
 #include "tandem/TandemReport.h"
 #include "model/tandem/TandemResultsChecks.h"
+#include "reflector/ReflectorReport.h"
 
 namespace tandem {
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "pair/PlanPair.h"
 #include "reflector/Reflector.h"
 #include "tandem/TandemResults.h"
 #include "TestRowName.h"
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Reflector, ReflectorOfAPair,
 // Whether the pair sees a face of `tiltDeg` at `levelDb`: its admissible
 // angles are not empty, as the zone plan finds them for a face so tilted.
 bool SeenAt(const DesignParameters& design, double tiltDeg, double levelDb) {
-    PlanInputs inputs;
+    PairInputs inputs;
     inputs.TiltDeg = tiltDeg;
     inputs.LevelDb = levelDb;
     const auto pair = PlanPairOf(design, inputs);

@@ -11,6 +11,7 @@
 #include "CyrillicText.h"
 #include "tandem/TandemReport.h"
 #include "TestRowName.h"
+#include "probe/LegendReport.h"
 
 namespace tandem {
 namespace {

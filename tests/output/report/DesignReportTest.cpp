@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 #include "TestRowName.h"
 #include "files/TempDir.h"
+#include "reflector/ReflectorReport.h"
 
 namespace tandem {
 namespace {

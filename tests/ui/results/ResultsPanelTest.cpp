@@ -22,6 +22,8 @@
 #include "tandem/TandemResults.h"
 #include "TestFiles.h"
 #include "files/TempDir.h"
+#include "reflector/ReflectorReport.h"
+#include "probe/LegendReport.h"
 
 namespace tandem {
 namespace {
