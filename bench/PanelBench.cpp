@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTabWidget>
+#include <functional>
 
 #include "design/DesignTexts.h"
 #include "DrawCoverageChart.h"
@@ -36,7 +37,8 @@ void RefreshPanel(benchmark::State& state, bool planPage, Painting painting = Pa
                   Key key = {}) {
     DesignTexts design;
     QtDialogs dialogs;
-    ResultsPanel panel(design, dialogs, nullptr);
+    ResultsPanel panel(
+        design, dialogs, [](const std::function<void()>& handler) { handler(); }, nullptr);
     if (planPage) panel.Pages()->setCurrentWidget(panel.Plan());
     panel.show();
     // The window's first paint, before the measure.

@@ -105,6 +105,7 @@ struct ProjectValues {
     bool naplavka = false;
     std::array<int32_t, kNumericFieldCount> fields{};  // by NumericField
     PlanInputs plan;
+    friend bool operator==(const ProjectValues&, const ProjectValues&) = default;
 };
 
 }  // namespace tandem

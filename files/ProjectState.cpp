@@ -1,21 +1,50 @@
 #include "ProjectState.h"
 
-#include <algorithm>
+#include "ProjectTarget.h"
 
 namespace tandem {
 
-void ProjectState::ApplyProject(const ProjectRead& read, const std::string& ownFolder) {
-    m_filesPath = read.placement.filesPath.value_or(ownFolder);
-    m_window = PlacementAfter(read.placement, m_window, 5);
-    if (read.fontName) m_fontName = *read.fontName;
-    m_fontSize = std::clamp(read.fontSize.value_or(m_fontSize), kMinFontSize, kMaxFontSize);
-    m_fontColor = read.fontColor.value_or(m_fontColor);
-    if (read.pepName) m_design.SetPEPName(*read.pepName);
-    if (read.naplavka) m_design.SetNaplavka(*read.naplavka);
-    for (const auto& [field, value] : read.fields) {
-        m_design.SetValue(field, value.value_or(FieldValue(field)));
+namespace {
+
+// The state's own setters; a numeric field is set by the setting rule on its
+// text.
+class StateTarget final : public ProjectTarget {
+  public:
+    explicit StateTarget(ProjectState& state) : m_state(state) {}
+
+    void SetFilesPath(const std::string& folder) override { m_state.SetFilesPath(folder); }
+    Placement Window() const override { return m_state.Window(); }
+    void SetWindow(const Placement& window) override {
+        m_state.SetTop(window.top);
+        m_state.SetLeft(window.left);
+        m_state.SetWidth(window.width);
+        m_state.SetHeight(window.height);
     }
-    m_plan = read.plan;
+    ProjectFont Font() const override {
+        return {m_state.FontName(), m_state.FontSize(), m_state.FontColor()};
+    }
+    void SetFont(const ProjectFont& font) override {
+        m_state.SetFontName(font.name);
+        m_state.SetFontSize(font.size);
+        m_state.SetFontColor(font.color);
+    }
+    void SetPEPName(const std::string& name) override { m_state.SetPEPName(name); }
+    void SetNaplavka(bool on) override { m_state.SetNaplavka(on); }
+    int32_t FieldValue(NumericField field) const override { return m_state.FieldValue(field); }
+    void SetFieldValue(NumericField field, int32_t value) override {
+        m_state.Design().SetValue(field, value);
+    }
+    void SetPlan(const PlanInputs& plan) override { m_state.SetPlan(plan); }
+
+  private:
+    ProjectState& m_state;
+};
+
+}  // namespace
+
+void ProjectState::ApplyProject(const ProjectRead& read, const std::string& ownFolder) {
+    StateTarget target(*this);
+    ApplyProjectRead(read, ownFolder, target);
 }
 
 void ProjectState::ApplySettings(const SettingsRead& read, const std::string& ownFolder) {

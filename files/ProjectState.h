@@ -19,9 +19,8 @@ class ProjectState final {
     const DesignTexts& Design() const { return m_design; }
     const Placement& Window() const { return m_window; }
 
-    // A project read: the window to the corner (5, 5) first, then what the
-    // file holds; every numeric field is set by the setting rule, in the
-    // file's order, a field the file lacks with its own present value.
+    // A project read, laid over the present values as the window lays it
+    // (ApplyProjectRead).
     void ApplyProject(const ProjectRead& read, const std::string& ownFolder);
     // A settings file read at start: the window to the corner (10, 10) first.
     void ApplySettings(const SettingsRead& read, const std::string& ownFolder);

@@ -352,10 +352,6 @@
         <translation>Not covered: %1 mm</translation>
     </message>
     <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>План зон</source>
         <translation>Zone plan</translation>
     </message>

@@ -1,7 +1,8 @@
 #include "commands/ProjectCommands.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QWidget>
-#include <algorithm>
 
 #include "Cp1251.h"
 #include "design/DesignPanels.h"
@@ -9,12 +10,58 @@
 #include "base/FileError.h"
 #include "FileNames.h"
 #include "design/PaintBox.h"
+#include "design/SpinEdit.h"
 #include "results/PlanPage.h"
 #include "ProjectFile.h"
+#include "ProjectTarget.h"
 #include "window/WindowFrame.h"
 #include "common/Words.h"
 
 namespace tandem {
+
+namespace {
+
+// The window's pieces, each value set as a user's edit would set it, so
+// that each change is announced and redrawn.
+class WindowTarget final : public ProjectTarget {
+  public:
+    WindowTarget(const ProjectView& view, std::string& filesPath)
+        : m_view(view), m_filesPath(filesPath) {}
+
+    void SetFilesPath(const std::string& folder) override { m_filesPath = folder; }
+    Placement Window() const override { return m_view.frame.Current(); }
+    void SetWindow(const Placement& window) override { m_view.frame.PlaceFromProject(window); }
+    ProjectFont Font() const override {
+        const SheetFont& font = m_view.sheet.Font();
+        return {font.family, font.size, font.color};
+    }
+    // As the font dialog would give it: the height follows the size.
+    void SetFont(const ProjectFont& font) override {
+        SheetFont sheetFont = m_view.sheet.Font();
+        sheetFont.family = font.name;
+        sheetFont.size = font.size;
+        sheetFont.height = HeightForPointSize(font.size);
+        sheetFont.color = font.color;
+        m_view.sheet.SetFont(sheetFont);
+    }
+    void SetPEPName(const std::string& name) override {
+        m_view.panels.NameEdit()->setText(QString::fromStdString(name));
+    }
+    void SetNaplavka(bool on) override { m_view.panels.NaplavkaBox()->setChecked(on); }
+    int32_t FieldValue(NumericField field) const override {
+        return m_view.panels.Field(field)->Value();
+    }
+    void SetFieldValue(NumericField field, int32_t value) override {
+        m_view.panels.Field(field)->SetValue(value);
+    }
+    void SetPlan(const PlanInputs& plan) override { m_view.plan.SetInputs(plan); }
+
+  private:
+    const ProjectView& m_view;
+    std::string& m_filesPath;
+};
+
+}  // namespace
 
 ProjectCommands::ProjectCommands(QWidget& window, Dialogs& dialogs, ProjectView view,
                                  std::string ownFolder)
@@ -23,7 +70,7 @@ ProjectCommands::ProjectCommands(QWidget& window, Dialogs& dialogs, ProjectView 
       m_view(view),
       m_ownFolder(std::move(ownFolder)),
       m_filesPath(m_ownFolder),
-      m_kept(Collect()) {}
+      m_kept(Design()) {}
 
 void ProjectCommands::Open() {
     if (!MayDiscard()) return;
@@ -82,30 +129,26 @@ void ProjectCommands::Remember(const std::string& fileName) {
 
 void ProjectCommands::Load(const std::string& fileName) {
     const ProjectRead read = ReadProjectFile(fileName);
-    m_filesPath = read.placement.filesPath.value_or(m_ownFolder);
-    m_view.frame.PlaceFromProject(PlacementAfter(read.placement, m_view.frame.Current(), 5));
-    // The font as the font dialog would give it: the height follows the size.
-    SheetFont font = m_view.sheet.Font();
-    if (read.fontName) font.family = *read.fontName;
-    font.size = std::clamp(read.fontSize.value_or(font.size), kMinFontSize, kMaxFontSize);
-    font.height = HeightForPointSize(font.size);
-    font.color = read.fontColor.value_or(font.color);
-    m_view.sheet.SetFont(font);
-    m_view.panels.ApplyProject(read);
-    m_view.plan.SetInputs(read.plan);
-    m_kept = Collect();
+    WindowTarget target(m_view, m_filesPath);
+    ApplyProjectRead(read, m_ownFolder, target);
+    m_kept = Design();
 }
 
-ProjectValues ProjectCommands::Collect() const {
+ProjectValues ProjectCommands::Design() const {
     ProjectValues values;
-    values.filesPath = m_filesPath;
-    values.window = m_view.frame.Current();
     const SheetFont& font = m_view.sheet.Font();
     values.fontName = font.family;
     values.fontSize = font.size;
     values.fontColor = font.color;
     m_view.panels.CollectProject(values);
     values.plan = m_view.plan.Inputs();
+    return values;
+}
+
+ProjectValues ProjectCommands::Collect() const {
+    ProjectValues values = Design();
+    values.filesPath = m_filesPath;
+    values.window = m_view.frame.Current();
     return values;
 }
 
@@ -119,17 +162,10 @@ void ProjectCommands::Save(const std::string& fileName) {
                             .toStdString());
     }
     SaveProjectFile(fileName, values);
-    m_kept = values;
+    m_kept = Design();
 }
 
-bool ProjectCommands::Modified() const {
-    // The window's place and the remembered folder are no part of the design.
-    const ProjectValues now = Collect();
-    return now.fontName != m_kept.fontName || now.fontSize != m_kept.fontSize ||
-           now.fontColor != m_kept.fontColor || now.pepName != m_kept.pepName ||
-           now.naplavka != m_kept.naplavka || now.fields != m_kept.fields ||
-           now.plan != m_kept.plan;
-}
+bool ProjectCommands::Modified() const { return Design() != m_kept; }
 
 bool ProjectCommands::MayDiscard() {
     if (!Modified()) return true;

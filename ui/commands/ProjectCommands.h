@@ -62,7 +62,11 @@ class ProjectCommands final {
     const std::string& CurrentFile() const { return m_currentFile; }
 
   private:
-    // What a save writes, and what tells a change: the design and the font.
+    // The design and the font, which tell a change: what a save writes but
+    // the window's place and the remembered folder, which are no part of the
+    // design.
+    ProjectValues Design() const;
+    // What a save writes.
     ProjectValues Collect() const;
     void OpenUnasked(const QString& fileName);
     void Remember(const std::string& fileName);
@@ -73,7 +77,7 @@ class ProjectCommands final {
     std::string m_ownFolder;
     std::string m_filesPath;
     std::string m_currentFile;
-    ProjectValues m_kept;  // as last opened or saved; the defaults at start
+    ProjectValues m_kept;  // Design() as last opened or saved; the defaults at start
 };
 
 }  // namespace tandem

@@ -261,15 +261,6 @@ DesignParameters DesignPanels::ReadDesign() {
 
 void DesignPanels::SetFrequency(int32_t value) { Field(NumericField::F)->SetValue(value); }
 
-void DesignPanels::ApplyProject(const ProjectRead& read) {
-    if (read.pepName) m_name->setText(QString::fromStdString(*read.pepName));
-    if (read.naplavka) m_naplavka->setChecked(*read.naplavka);
-    for (const auto& [field, value] : read.fields) {
-        SpinEdit* edit = Field(field);
-        edit->SetValue(value.value_or(edit->Value()));
-    }
-}
-
 void DesignPanels::CollectProject(ProjectValues& values) const {
     values.pepName = m_name->text().toStdString();
     values.naplavka = m_naplavka->isChecked();

@@ -37,10 +37,6 @@ class DesignPanels final : public QObject, public DesignSource {
     DesignParameters ReadDesign() override;
     void SetFrequency(int32_t value) override;
 
-    // A project's designation, cladding and fields, each set as a user's
-    // edit would be (so each change is announced), the fields in the file's
-    // order; a field the file lacks is set to its own present value.
-    void ApplyProject(const ProjectRead& read);
     // The same values as a save writes them.
     void CollectProject(ProjectValues& values) const;
 

@@ -2,9 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
-
-#include "ScaledSurface.h"
 
 namespace tandem {
 
@@ -12,7 +9,6 @@ PaintBox::PaintBox(DesignSource& source, std::string decimalSeparator, QWidget* 
     : QWidget(parent),
       m_source(source),
       m_surface(m_image),
-      m_fineSurface(m_fineImage),
       m_separator(std::move(decimalSeparator)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click gives the area the focus, so that the keyboard can open its
@@ -54,20 +50,9 @@ void PaintBox::Render() {
 }
 
 void PaintBox::RenderFine(double ratio) {
-    const QSize device(static_cast<int>(std::ceil(width() * ratio)),
-                       static_cast<int>(std::ceil(height() * ratio)));
-    if (m_fineImage.size() != device) {
-        m_fineImage = QImage(device, QImage::Format_RGB32);
-        m_fineImage.fill(Qt::white);
-        m_fineSurface.ResetClip();
-    }
-    m_fineImage.setDevicePixelRatio(ratio);
-    SheetFont font = Font();
-    font.height = static_cast<int>(std::lround(font.height * ratio));
-    m_fineSurface.SetFont(font);
-    ScaledSurface scaled(m_fineSurface, ratio, width(), height(), {Font().size, Font().height});
-    const RasterSurface::Batch batch(m_fineSurface);
-    DrawSheet(scaled, m_source, m_layers, m_separator, m_language);
+    m_fine.Draw(width(), height(), ratio, Font(), [this](Surface& surface) {
+        DrawSheet(surface, m_source, m_layers, m_separator, m_language);
+    });
 }
 
 void PaintBox::Redraw() {
@@ -82,12 +67,12 @@ void PaintBox::paintEvent(QPaintEvent*) {
     // Asking for another paint here would never end.
     const double ratio = devicePixelRatioF();
     const bool current =
-        m_image.size() == size() && (ratio <= 1 || m_fineImage.devicePixelRatio() == ratio);
+        m_image.size() == size() && (ratio <= 1 || m_fine.Image().devicePixelRatio() == ratio);
     if (!m_fresh || !current) Render();
     m_fresh = false;
     QPainter painter(this);
     if (ratio > 1) {
-        painter.drawImage(QPointF(0, 0), m_fineImage);
+        painter.drawImage(QPointF(0, 0), m_fine.Image());
     } else {
         painter.drawImage(0, 0, m_image);
     }

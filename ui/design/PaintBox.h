@@ -15,6 +15,7 @@
 
 #include "design/DesignSource.h"
 #include "DrawSheet.h"
+#include "common/DevicePixelImage.h"
 #include "raster/RasterSurface.h"
 #include "font/SheetFont.h"
 
@@ -60,8 +61,7 @@ class PaintBox final : public QWidget {
     DesignSource& m_source;
     QImage m_image;
     RasterSurface m_surface;
-    QImage m_fineImage;
-    RasterSurface m_fineSurface;
+    DevicePixelImage m_fine;
     std::string m_separator;
     SheetLayers m_layers;
     Language m_language = Language::Russian;

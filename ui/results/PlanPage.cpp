@@ -16,24 +16,23 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <iterator>
 #include <optional>
+#include <variant>
 
-#include "common/Dialogs.h"
 #include "DrawCoverageChart.h"
-#include "base/FileError.h"
-#include "text/FormatByPattern.h"
+#include "WholeFileReplace.h"
+#include "common/Dialogs.h"
+#include "common/Words.h"
+#include "font/SheetFont.h"
 #include "plan/PlanTable.h"
 #include "plan/PlanTexts.h"
-#include "raster/RasterSurface.h"
 #include "reflector/ReflectorMemo.h"
-#include "ScaledSurface.h"
-#include "font/SheetFont.h"
 #include "results/TypedNumber.h"
 #include "results/WarningColor.h"
-#include "WholeFileReplace.h"
-#include "common/Words.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 
@@ -41,6 +40,107 @@ namespace {
 
 constexpr int kChartWidth = 300;
 constexpr int kChartHeight = 360;
+
+const ZonePlan kNoPlan{};
+
+// How an input is shown and typed.
+enum class Control {
+    KindBox,    // the plan's kind, in words
+    CountBox,   // a whole number from 1 up
+    ChoiceBox,  // one of the whole numbers from 1 up
+    CheckBox,
+    NumberEdit,  // a real number
+    DepthEdit,   // a real number, or nothing for the plate's own edge
+    ListEdit,    // real numbers apart by semicolons or blanks
+};
+
+// The value of the plan's inputs that an input holds.
+using Member = std::variant<PlanKind PlanInputs::*, int32_t PlanInputs::*, bool PlanInputs::*,
+                            double PlanInputs::*, std::optional<double> PlanInputs::*,
+                            std::vector<double> PlanInputs::*>;
+
+struct InputRow {
+    const char* name;
+    const char* caption;  // of the label before it
+    const char* tip;
+    Control control;
+    Member member;
+    // What the control shows in itself: a check box's text, an edit's hint
+    // while it is empty (a number there is in no language).
+    const char* inner;
+    int32_t most;                     // a whole number's largest
+    std::optional<PlanKind> onlyFor;  // the one kind that reads it
+};
+
+// In tab order.
+constexpr InputRow kInputs[] = {
+    {"PlanKindBox", QT_TRANSLATE_NOOP("Words", "Вид плана"), nullptr, Control::KindBox,
+     &PlanInputs::Kind, nullptr, 0, std::nullopt},
+    {"PlanZonesEdit", QT_TRANSLATE_NOOP("Words", "Число зон"), nullptr, Control::CountBox,
+     &PlanInputs::Zones, nullptr, kMostPlanZones, PlanKind::Equal},
+    {"PlanOverlapEdit", QT_TRANSLATE_NOOP("Words", "Перекрытие (мм)"),
+     QT_TRANSLATE_NOOP("Words", "Перекрытие соседних полос"), Control::NumberEdit,
+     &PlanInputs::Overlap, nullptr, 0, PlanKind::Automatic},
+    {"PlanSpacingsEdit", QT_TRANSLATE_NOOP("Words", "Шаги L (мм)"),
+     QT_TRANSLATE_NOOP("Words", "Шаги L через точку с запятой или пробел"), Control::ListEdit,
+     &PlanInputs::Spacings, "70; 45; 20", 0, PlanKind::Fixed},
+    {"PlanFromEdit", QT_TRANSLATE_NOOP("Words", "Глубины от (мм)"),
+     QT_TRANSLATE_NOOP("Words", "Верх диапазона глубин"), Control::DepthEdit, &PlanInputs::From,
+     "0", 0, std::nullopt},
+    {"PlanToEdit", QT_TRANSLATE_NOOP("Words", "Глубины до (мм)"),
+     QT_TRANSLATE_NOOP("Words", "Низ диапазона глубин"), Control::DepthEdit, &PlanInputs::To,
+     QT_TRANSLATE_NOOP("Words", "толщина"), 0, std::nullopt},
+    {"PlanBouncesBox", QT_TRANSLATE_NOOP("Words", "Отражений от дна"),
+     QT_TRANSLATE_NOOP("Words", "Отражений от дна на пути луча ПЭП2"), Control::ChoiceBox,
+     &PlanInputs::Bounces, nullptr, 2, std::nullopt},
+    {"PlanLevelEdit", QT_TRANSLATE_NOOP("Words", "Уровень (дБ)"),
+     QT_TRANSLATE_NOOP("Words", "Уровень края полосы, эхо (туда и обратно)"), Control::NumberEdit,
+     &PlanInputs::LevelDb, nullptr, 0, std::nullopt},
+    {"PlanCapEdit", QT_TRANSLATE_NOOP("Words", "Полуширина валика (мм)"),
+     QT_TRANSLATE_NOOP("Words", "Полуширина валика усиления шва рядом с корпусом"),
+     Control::NumberEdit, &PlanInputs::CapHalfWidth, nullptr, 0, std::nullopt},
+    {"PlanFlushBox", QT_TRANSLATE_NOOP("Words", "Проход над швом"),
+     QT_TRANSLATE_NOOP("Words", "Преобразователь может проходить над плоскостью дефекта"),
+     Control::CheckBox, &PlanInputs::Flush, QT_TRANSLATE_NOOP("Words", "ровная поверхность"), 0,
+     std::nullopt},
+    {"PlanBarrierEdit", QT_TRANSLATE_NOOP("Words", "Промежуток (мм)"),
+     QT_TRANSLATE_NOOP("Words", "Промежуток между следами лучей на поверхности"),
+     Control::NumberEdit, &PlanInputs::Barrier, nullptr, 0, std::nullopt},
+    {"PlanTiltEdit", QT_TRANSLATE_NOOP("Words", "Наклон отражателя (°)"),
+     QT_TRANSLATE_NOOP("Words", "Наклон отражателя от вертикали; больше 0: низ дальше от ПЭП"),
+     Control::NumberEdit, &PlanInputs::TiltDeg, nullptr, 0, std::nullopt},
+};
+
+// Whether a row's control can show the value it names.
+constexpr bool Fits(const InputRow& row) {
+    switch (row.control) {
+        case Control::KindBox:
+            return std::holds_alternative<PlanKind PlanInputs::*>(row.member);
+        case Control::CountBox:
+        case Control::ChoiceBox:
+            return std::holds_alternative<int32_t PlanInputs::*>(row.member) && row.most >= 1;
+        case Control::CheckBox:
+            return std::holds_alternative<bool PlanInputs::*>(row.member) && row.inner != nullptr;
+        case Control::NumberEdit:
+            return std::holds_alternative<double PlanInputs::*>(row.member);
+        case Control::DepthEdit:
+            return std::holds_alternative<std::optional<double> PlanInputs::*>(row.member);
+        case Control::ListEdit:
+            return std::holds_alternative<std::vector<double> PlanInputs::*>(row.member);
+    }
+    return false;
+}
+static_assert(std::all_of(std::begin(kInputs), std::end(kInputs), Fits));
+
+template <typename Value>
+Value& MemberOf(PlanInputs& inputs, const InputRow& row) {
+    return inputs.*std::get<Value PlanInputs::*>(row.member);
+}
+
+template <typename Value>
+const Value& MemberOf(const PlanInputs& inputs, const InputRow& row) {
+    return inputs.*std::get<Value PlanInputs::*>(row.member);
+}
 
 // The shortest text that reads back as the same number, with `separator`.
 QString ExactText(double value, const std::string& separator) {
@@ -50,16 +150,13 @@ QString ExactText(double value, const std::string& separator) {
     return text.replace('.', QString::fromStdString(separator));
 }
 
-// The field's own tooltip, shown again once it reads.
-constexpr const char* kOwnTip = "planOwnTip";
-
-// A field that holds no number says so in red and in its tooltip.
-void MarkUnreadable(QLineEdit* edit, bool unreadable) {
+// A field that holds no number says so in red and in its tooltip, in place
+// of its own.
+void MarkUnreadable(QLineEdit* edit, const InputRow& row, bool unreadable) {
     edit->setStyleSheet(unreadable ? QString("color: %1").arg(kWarningColor) : QString());
-    const QByteArray own = edit->property(kOwnTip).toByteArray();
     SetToolTip(edit, unreadable ? QT_TRANSLATE_NOOP("Words",
                                                     "Не число: план считается по прежнему значению")
-                                : own.constData());
+                                : row.tip);
 }
 
 // Sets a cell's text only when it changes, keeping the reader's selection.
@@ -75,10 +172,115 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text, bool
     if (item->foreground() != brush) item->setForeground(brush);
 }
 
+// Shows the value `row` names, as it reads back exactly.
+void ShowInput(const InputRow& row, QWidget* control, const PlanInputs& inputs,
+               const std::string& separator) {
+    const auto exact = [&](double value) { return ExactText(value, separator); };
+    switch (row.control) {
+        case Control::KindBox: {
+            auto* box = static_cast<QComboBox*>(control);
+            box->setCurrentIndex(box->findData(static_cast<int>(MemberOf<PlanKind>(inputs, row))));
+            return;
+        }
+        case Control::CountBox:
+            static_cast<QSpinBox*>(control)->setValue(MemberOf<int32_t>(inputs, row));
+            return;
+        case Control::ChoiceBox: {
+            auto* box = static_cast<QComboBox*>(control);
+            box->setCurrentIndex(box->findData(MemberOf<int32_t>(inputs, row)));
+            return;
+        }
+        case Control::CheckBox:
+            static_cast<QCheckBox*>(control)->setChecked(MemberOf<bool>(inputs, row));
+            return;
+        case Control::NumberEdit:
+            static_cast<QLineEdit*>(control)->setText(exact(MemberOf<double>(inputs, row)));
+            break;
+        case Control::DepthEdit: {
+            const auto& depth = MemberOf<std::optional<double>>(inputs, row);
+            static_cast<QLineEdit*>(control)->setText(depth ? exact(*depth) : QString());
+            break;
+        }
+        case Control::ListEdit: {
+            QStringList items;
+            for (const double item : MemberOf<std::vector<double>>(inputs, row))
+                items << exact(item);
+            static_cast<QLineEdit*>(control)->setText(items.join("; "));
+            break;
+        }
+    }
+    MarkUnreadable(static_cast<QLineEdit*>(control), row, false);
+}
+
+// Reads the value `row` names as typed; an edit that holds no number keeps
+// the value it had and says so.
+void ReadInput(const InputRow& row, QWidget* control, PlanInputs& inputs,
+               const std::string& separator) {
+    switch (row.control) {
+        case Control::KindBox:
+            MemberOf<PlanKind>(inputs, row) =
+                static_cast<PlanKind>(static_cast<QComboBox*>(control)->currentData().toInt());
+            return;
+        case Control::CountBox:
+            MemberOf<int32_t>(inputs, row) = static_cast<QSpinBox*>(control)->value();
+            return;
+        case Control::ChoiceBox:
+            MemberOf<int32_t>(inputs, row) =
+                static_cast<QComboBox*>(control)->currentData().toInt();
+            return;
+        case Control::CheckBox:
+            MemberOf<bool>(inputs, row) = static_cast<QCheckBox*>(control)->isChecked();
+            return;
+        case Control::NumberEdit: {
+            auto* edit = static_cast<QLineEdit*>(control);
+            const auto number = TypedNumber(edit->text());
+            if (number) MemberOf<double>(inputs, row) = *number;
+            MarkUnreadable(edit, row, !number);
+            return;
+        }
+        case Control::DepthEdit: {
+            // An empty depth is the plate's own edge.
+            auto* edit = static_cast<QLineEdit*>(control);
+            auto& depth = MemberOf<std::optional<double>>(inputs, row);
+            if (edit->text().trimmed().isEmpty()) {
+                depth.reset();
+                MarkUnreadable(edit, row, false);
+                return;
+            }
+            const auto number = TypedNumber(edit->text());
+            if (number) depth = *number;
+            MarkUnreadable(edit, row, !number);
+            return;
+        }
+        case Control::ListEdit: {
+            // Items apart by semicolons or blanks; by commas too where the
+            // decimal separator is a point.
+            auto* edit = static_cast<QLineEdit*>(control);
+            const QString pattern = separator == "," ? "[;\\s]+" : "[;,\\s]+";
+            const QStringList items =
+                edit->text().split(QRegularExpression(pattern), Qt::SkipEmptyParts);
+            std::vector<double> values;
+            bool readable = true;
+            for (const QString& item : items) {
+                const auto number = TypedNumber(item);
+                readable = readable && number.has_value();
+                if (number) values.push_back(*number);
+            }
+            if (readable) MemberOf<std::vector<double>>(inputs, row) = std::move(values);
+            MarkUnreadable(edit, row, !readable);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
-PlanPage::PlanPage(DesignSource& source, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), m_source(source), m_dialogs(dialogs) {
+PlanPage::PlanPage(DesignSource& source, Dialogs& dialogs, Guard guard, QWidget* parent)
+    : QWidget(parent),
+      m_source(source),
+      m_dialogs(dialogs),
+      m_guard(std::move(guard)),
+      m_plan(&kNoPlan) {
     setObjectName("PlanPage");
     BuildInputs();
     SetLanguage(m_language);
@@ -98,67 +300,55 @@ void PlanPage::BuildInputs() {
 
     auto* top = new QHBoxLayout;
     auto* form = new QFormLayout;
-    const auto lineEdit = [&](const char* name, const char* tip) {
-        auto* edit = new QLineEdit(content);
-        edit->setObjectName(name);
-        edit->setProperty(kOwnTip, QByteArray(tip));
-        SetToolTip(edit, tip);
-        connect(edit, &QLineEdit::textEdited, this, [this] { ReadInputs(); });
-        return edit;
-    };
-    m_kind = new QComboBox(content);
-    m_kind->setObjectName("PlanKindBox");
-    for (const PlanKind kind : {PlanKind::Equal, PlanKind::Automatic, PlanKind::Fixed}) {
-        m_kind->addItem(QString(), static_cast<int>(kind));
+    const auto read = [this] { ReadInputs(); };
+    for (const InputRow& row : kInputs) {
+        QWidget* control = nullptr;
+        switch (row.control) {
+            case Control::KindBox: {
+                auto* box = new QComboBox(content);
+                for (const PlanKind kind : {PlanKind::Equal, PlanKind::Automatic, PlanKind::Fixed})
+                    box->addItem(QString(), static_cast<int>(kind));
+                connect(box, &QComboBox::activated, this, read);
+                control = box;
+                break;
+            }
+            case Control::CountBox: {
+                auto* box = new QSpinBox(content);
+                box->setRange(1, row.most);
+                connect(box, &QSpinBox::valueChanged, this, read);
+                control = box;
+                break;
+            }
+            case Control::ChoiceBox: {
+                auto* box = new QComboBox(content);
+                for (int32_t choice = 1; choice <= row.most; ++choice)
+                    box->addItem(QString::number(choice), choice);
+                connect(box, &QComboBox::activated, this, read);
+                control = box;
+                break;
+            }
+            case Control::CheckBox: {
+                auto* box = new QCheckBox(content);
+                SetText(box, row.inner);
+                connect(box, &QCheckBox::toggled, this, read);
+                control = box;
+                break;
+            }
+            case Control::NumberEdit:
+            case Control::DepthEdit:
+            case Control::ListEdit: {
+                auto* edit = new QLineEdit(content);
+                if (row.inner != nullptr) SetPlaceholder(edit, row.inner);
+                connect(edit, &QLineEdit::textEdited, this, read);
+                control = edit;
+                break;
+            }
+        }
+        control->setObjectName(row.name);
+        if (row.tip != nullptr) SetToolTip(control, row.tip);
+        form->addRow(NewLabel(row.caption, content), control);
+        m_controls.push_back(control);
     }
-    connect(m_kind, &QComboBox::activated, this, [this] { ReadInputs(); });
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Вид плана"), content), m_kind);
-    m_zones = new QSpinBox(content);
-    m_zones->setObjectName("PlanZonesEdit");
-    m_zones->setRange(1, kMostPlanZones);
-    connect(m_zones, &QSpinBox::valueChanged, this, [this] { ReadInputs(); });
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Число зон"), content), m_zones);
-    m_overlap =
-        lineEdit("PlanOverlapEdit", QT_TRANSLATE_NOOP("Words", "Перекрытие соседних полос"));
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Перекрытие (мм)"), content), m_overlap);
-    m_spacings = lineEdit("PlanSpacingsEdit",
-                          QT_TRANSLATE_NOOP("Words", "Шаги L через точку с запятой или пробел"));
-    m_spacings->setPlaceholderText("70; 45; 20");
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Шаги L (мм)"), content), m_spacings);
-    m_from = lineEdit("PlanFromEdit", QT_TRANSLATE_NOOP("Words", "Верх диапазона глубин"));
-    m_from->setPlaceholderText("0");
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Глубины от (мм)"), content), m_from);
-    m_to = lineEdit("PlanToEdit", QT_TRANSLATE_NOOP("Words", "Низ диапазона глубин"));
-    SetPlaceholder(m_to, QT_TRANSLATE_NOOP("Words", "толщина"));
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Глубины до (мм)"), content), m_to);
-    m_bounces = new QComboBox(content);
-    m_bounces->setObjectName("PlanBouncesBox");
-    m_bounces->addItem("1", 1);
-    m_bounces->addItem("2", 2);
-    SetToolTip(m_bounces, QT_TRANSLATE_NOOP("Words", "Отражений от дна на пути луча ПЭП2"));
-    connect(m_bounces, &QComboBox::activated, this, [this] { ReadInputs(); });
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Отражений от дна"), content), m_bounces);
-    m_level = lineEdit("PlanLevelEdit",
-                       QT_TRANSLATE_NOOP("Words", "Уровень края полосы, эхо (туда и обратно)"));
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Уровень (дБ)"), content), m_level);
-    m_cap = lineEdit("PlanCapEdit",
-                     QT_TRANSLATE_NOOP("Words", "Полуширина валика усиления шва рядом с корпусом"));
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Полуширина валика (мм)"), content), m_cap);
-    m_flush = new QCheckBox(content);
-    SetText(m_flush, QT_TRANSLATE_NOOP("Words", "ровная поверхность"));
-    m_flush->setObjectName("PlanFlushBox");
-    SetToolTip(m_flush, QT_TRANSLATE_NOOP(
-                            "Words", "Преобразователь может проходить над плоскостью дефекта"));
-    connect(m_flush, &QCheckBox::toggled, this, [this] { ReadInputs(); });
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Проход над швом"), content), m_flush);
-    m_barrier =
-        lineEdit("PlanBarrierEdit",
-                 QT_TRANSLATE_NOOP("Words", "Промежуток между следами лучей на поверхности"));
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Промежуток (мм)"), content), m_barrier);
-    m_tilt = lineEdit(
-        "PlanTiltEdit",
-        QT_TRANSLATE_NOOP("Words", "Наклон отражателя от вертикали; больше 0: низ дальше от ПЭП"));
-    form->addRow(NewLabel(QT_TRANSLATE_NOOP("Words", "Наклон отражателя (°)"), content), m_tilt);
     top->addLayout(form, 1);
     m_chart = new QLabel(content);
     m_chart->setObjectName("PlanChart");
@@ -213,10 +403,14 @@ void PlanPage::SetDecimalSeparator(const std::string& separator) {
 
 void PlanPage::SetLanguage(Language language) {
     m_language = language;
-    for (int i = 0; i < m_kind->count(); ++i) {
-        const std::string_view text =
-            PlanKindText(static_cast<PlanKind>(m_kind->itemData(i).toInt()), language);
-        m_kind->setItemText(i, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (kInputs[i].control != Control::KindBox) continue;
+        auto* box = static_cast<QComboBox*>(m_controls[i]);
+        for (int item = 0; item < box->count(); ++item) {
+            const std::string_view text =
+                PlanKindText(static_cast<PlanKind>(box->itemData(item).toInt()), language);
+            box->setItemText(item, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        }
     }
     QStringList columns;
     for (const std::string& caption : ZoneTableOf({}, m_separator, language).header)
@@ -228,89 +422,31 @@ void PlanPage::SetLanguage(Language language) {
 void PlanPage::SetInputs(const PlanInputs& inputs) {
     m_inputs = inputs;
     m_filling = true;
-    const auto exact = [this](double value) { return ExactText(value, m_separator); };
-    m_kind->setCurrentIndex(m_kind->findData(static_cast<int>(inputs.Kind)));
-    m_zones->setValue(inputs.Zones);
-    m_overlap->setText(exact(inputs.Overlap));
-    QStringList spacings;
-    for (const double spacing : inputs.Spacings) spacings << exact(spacing);
-    m_spacings->setText(spacings.join("; "));
-    m_from->setText(inputs.From ? exact(*inputs.From) : QString());
-    m_to->setText(inputs.To ? exact(*inputs.To) : QString());
-    m_bounces->setCurrentIndex(m_bounces->findData(inputs.Bounces));
-    m_level->setText(exact(inputs.LevelDb));
-    m_cap->setText(exact(inputs.CapHalfWidth));
-    m_flush->setChecked(inputs.Flush);
-    m_barrier->setText(exact(inputs.Barrier));
-    m_tilt->setText(exact(inputs.TiltDeg));
-    for (QLineEdit* edit : {m_overlap, m_spacings, m_from, m_to, m_level, m_cap, m_barrier, m_tilt})
-        MarkUnreadable(edit, false);
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        ShowInput(kInputs[i], m_controls[i], m_inputs, m_separator);
     m_filling = false;
     ShowInputsEnabled();
     Refresh();
     emit inputsReplaced();
 }
 
-void PlanPage::SetLongitudinalSpeed(double speed) {
-    if (speed == m_inputs.LongitudinalSpeed) return;
-    m_inputs.LongitudinalSpeed = speed;
-    emit inputsChanged();
-}
+void PlanPage::SetLongitudinalSpeed(double speed) { m_inputs.LongitudinalSpeed = speed; }
 
 void PlanPage::ReadInputs() {
     if (m_filling) return;
-    PlanInputs& in = m_inputs;
-    in.Kind = static_cast<PlanKind>(m_kind->currentData().toInt());
-    in.Zones = m_zones->value();
-    in.Bounces = m_bounces->currentData().toInt();
-    in.Flush = m_flush->isChecked();
-    const auto read = [](QLineEdit* edit, double& value) {
-        const auto number = TypedNumber(edit->text());
-        if (number) value = *number;
-        MarkUnreadable(edit, !number);
-    };
-    read(m_overlap, in.Overlap);
-    read(m_level, in.LevelDb);
-    read(m_cap, in.CapHalfWidth);
-    read(m_barrier, in.Barrier);
-    read(m_tilt, in.TiltDeg);
-    // An empty depth is the plate's own edge.
-    const auto readDepth = [](QLineEdit* edit, std::optional<double>& value) {
-        if (edit->text().trimmed().isEmpty()) {
-            value.reset();
-            MarkUnreadable(edit, false);
-            return;
-        }
-        const auto number = TypedNumber(edit->text());
-        if (number) value = *number;
-        MarkUnreadable(edit, !number);
-    };
-    readDepth(m_from, in.From);
-    readDepth(m_to, in.To);
-    // Items apart by semicolons or blanks; by commas too where the decimal
-    // separator is a point.
-    const QString pattern = m_separator == "," ? "[;\\s]+" : "[;,\\s]+";
-    const QStringList items =
-        m_spacings->text().split(QRegularExpression(pattern), Qt::SkipEmptyParts);
-    std::vector<double> spacings;
-    bool readable = true;
-    for (const QString& item : items) {
-        const auto number = TypedNumber(item);
-        readable = readable && number.has_value();
-        if (number) spacings.push_back(*number);
-    }
-    if (readable) in.Spacings = std::move(spacings);
-    MarkUnreadable(m_spacings, !readable);
-    ShowInputsEnabled();
-    Refresh();
-    emit inputsChanged();
+    m_guard([this] {
+        for (std::size_t i = 0; i < m_controls.size(); ++i)
+            ReadInput(kInputs[i], m_controls[i], m_inputs, m_separator);
+        ShowInputsEnabled();
+        Refresh();
+    });
 }
 
+// Each kind reads only some of the inputs; the others wait, greyed.
 void PlanPage::ShowInputsEnabled() {
-    const auto kind = static_cast<PlanKind>(m_kind->currentData().toInt());
-    m_zones->setEnabled(kind == PlanKind::Equal);
-    m_overlap->setEnabled(kind == PlanKind::Automatic);
-    m_spacings->setEnabled(kind == PlanKind::Fixed);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (kInputs[i].onlyFor) m_controls[i]->setEnabled(m_inputs.Kind == *kInputs[i].onlyFor);
+    }
 }
 
 void PlanPage::showEvent(QShowEvent* event) {
@@ -321,17 +457,20 @@ void PlanPage::showEvent(QShowEvent* event) {
 void PlanPage::Refresh() {
     if (!isVisible()) return;
     const DesignParameters design = m_source.ReadDesign();
-    Made made{ResultFields(design), m_inputs, m_separator, m_language, devicePixelRatioF()};
-    if (m_made && *m_made == made) return;
-    m_made = std::move(made);
+    bool made = false;
+    m_plan = &m_kept.For(
+        {ResultFields(design), m_inputs, m_separator, m_language, devicePixelRatioF()}, [&] {
+            made = true;
+            return ComputeZonePlan(design, m_inputs);
+        });
+    if (!made) return;
     m_thickness = design.DHeight;
-    m_plan = ComputeZonePlan(design, m_inputs);
     ShowPlan();
     DrawChart();
 }
 
 void PlanPage::ShowPlan() {
-    const ZonePlan& plan = m_plan;
+    const ZonePlan& plan = *m_plan;
     if (plan.Refusal) {
         m_summary->setText(
             QString("<span style='color:%1'><b>%2</b></span>")
@@ -380,43 +519,27 @@ void PlanPage::ShowPlan() {
 }
 
 void PlanPage::DrawChart() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize size(qRound(kChartWidth * ratio), qRound(kChartHeight * ratio));
-    if (m_chartImage.size() != size) {
-        m_chartImage = QImage(size, QImage::Format_RGB32);
-        m_chartSurface.ResetClip();
-    }
     // Laid out on the logical pixels and drawn at the device's, as the
     // sheet is.
-    const SheetFont logical;
-    SheetFont font = logical;
-    font.height = static_cast<int>(std::lround(font.height * ratio));
-    m_chartSurface.SetFont(font);
-    ScaledSurface scaled(m_chartSurface, ratio, kChartWidth, kChartHeight,
-                         {logical.size, logical.height});
-    {
-        const RasterSurface::Batch batch(m_chartSurface);
-        DrawCoverageChart(scaled, {0, 0, kChartWidth, kChartHeight}, m_plan, m_thickness,
-                          m_separator, m_language);
-    }
-    QImage shown = m_chartImage;
-    shown.setDevicePixelRatio(ratio);
-    m_chart->setPixmap(QPixmap::fromImage(shown));
+    m_chartImage.Draw(kChartWidth, kChartHeight, devicePixelRatioF(), SheetFont(),
+                      [this](Surface& surface) {
+                          DrawCoverageChart(surface, {0, 0, kChartWidth, kChartHeight}, *m_plan,
+                                            m_thickness, m_separator, m_language);
+                      });
+    m_chart->setPixmap(QPixmap::fromImage(m_chartImage.Image()));
 }
 
 void PlanPage::CopyTable() {
-    QApplication::clipboard()->setText(QString::fromStdString(PlanTableText(m_plan, '\t')));
+    m_guard([this] {
+        QApplication::clipboard()->setText(QString::fromStdString(PlanTableText(*m_plan, '\t')));
+    });
 }
 
 void PlanPage::SaveCsv() {
-    const auto name = m_dialogs.SaveTableName(this);
-    if (!name) return;
-    const std::string text = PlanTableText(m_plan, ',');
-    try {
-        WriteWholeFile(name->toStdString(), text);
-    } catch (const FileError& error) {
-        m_dialogs.ShowError(this, Words::tr("Ошибка"), QString::fromStdString(error.what()));
-    }
+    m_guard([this] {
+        const auto name = m_dialogs.SaveTableName(this);
+        if (name) WriteWholeFile(name->toStdString(), PlanTableText(*m_plan, ','));
+    });
 }
 
 }  // namespace tandem

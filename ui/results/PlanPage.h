@@ -3,7 +3,9 @@
 // zones as a table (flags in red, in words), the depths no zone covers and
 // the coverage chart, with the table copied for a spreadsheet or saved as
 // CSV. The inputs are part of the design: a project keeps them and a change
-// of them is a change of the design. The plan is worked out afresh at a
+// of them is a change of the design. They are laid out from one table of
+// rows, each saying how its input is shown and which value of the plan's
+// inputs it holds. The plan is worked out afresh at a
 // refresh while the page is shown, unless nothing it reads has changed since
 // (a key into the spacing, or into the sheet's own fields, leaves it as it
 // is); the table's cells are set only where their text changes, so the
@@ -15,22 +17,19 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "base/Kept.h"
+#include "common/DevicePixelImage.h"
+#include "common/Guard.h"
 #include "design/DesignSource.h"
-#include "text/Language.h"
-#include "raster/RasterSurface.h"
 #include "plan/ZonePlan.h"
+#include "text/Language.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace tandem {
@@ -42,7 +41,9 @@ class PlanPage final : public QWidget {
   public:
     static constexpr const char* kTitle = QT_TRANSLATE_NOOP("Words", "План зон");
 
-    PlanPage(DesignSource& source, Dialogs& dialogs, QWidget* parent);
+    // Its handlers (an input typed, the table copied or saved) run through
+    // `guard`.
+    PlanPage(DesignSource& source, Dialogs& dialogs, Guard guard, QWidget* parent);
 
     // The inputs as last typed readably; a field holding no number keeps the
     // value it had and is shown in red.
@@ -59,11 +60,11 @@ class PlanPage final : public QWidget {
     // Works the plan out and shows it; nothing while the page is hidden.
     void Refresh();
 
-    const ZonePlan& Plan() const { return m_plan; }
+    const ZonePlan& Plan() const { return *m_plan; }
     QTableWidget* Table() const { return m_table; }
     QLabel* Summary() const { return m_summary; }
     QLabel* UncoveredText() const { return m_uncovered; }
-    const QImage& ChartImage() const { return m_chartImage; }
+    const QImage& ChartImage() const { return m_chartImage.Image(); }
 
     // The table, tab-separated, on the clipboard.
     void CopyTable();
@@ -71,8 +72,6 @@ class PlanPage final : public QWidget {
     void SaveCsv();
 
   signals:
-    // The user changed an input.
-    void inputsChanged();
     // Every input was set anew (a project opened).
     void inputsReplaced();
 
@@ -89,36 +88,26 @@ class PlanPage final : public QWidget {
 
     DesignSource& m_source;
     Dialogs& m_dialogs;
+    Guard m_guard;
     PlanInputs m_inputs;
-    ZonePlan m_plan;
     double m_thickness = 0;
     std::string m_separator = ".";
     Language m_language = Language::Russian;
     bool m_filling = false;
 
-    QComboBox* m_kind = nullptr;
-    QSpinBox* m_zones = nullptr;
-    QLineEdit* m_overlap = nullptr;
-    QLineEdit* m_spacings = nullptr;
-    QLineEdit* m_from = nullptr;
-    QLineEdit* m_to = nullptr;
-    QComboBox* m_bounces = nullptr;
-    QLineEdit* m_level = nullptr;
-    QLineEdit* m_cap = nullptr;
-    QCheckBox* m_flush = nullptr;
-    QLineEdit* m_barrier = nullptr;
-    QLineEdit* m_tilt = nullptr;
+    std::vector<QWidget*> m_controls;  // an input's, by its row
     QLabel* m_summary = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_uncovered = nullptr;
     QLabel* m_chart = nullptr;
-    QImage m_chartImage;
-    RasterSurface m_chartSurface{m_chartImage};
-    // What the plan and the chart shown were made from: the fields the plan
-    // reads, the inputs, the separator, the language and the pixel ratio.
+    DevicePixelImage m_chartImage;
+    // The plan, kept with what it, its table and its chart were made from:
+    // the fields the plan reads, the inputs, the separator, the language and
+    // the pixel ratio.
     using Made = std::tuple<std::array<int32_t, kNumericFieldCount>, PlanInputs, std::string,
                             Language, double>;
-    std::optional<Made> m_made;
+    Kept<Made, ZonePlan> m_kept;
+    const ZonePlan* m_plan;  // the plan shown; an empty one before the first refresh
     QPushButton* m_copy = nullptr;
     QPushButton* m_saveCsv = nullptr;
 };

@@ -28,7 +28,8 @@ constexpr const char* kLongitudinalSpeedTip =
 
 }  // namespace
 
-ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent)
+ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, const Guard& guard,
+                           QWidget* parent)
     : QWidget(parent, Qt::Tool), m_source(source) {
     setObjectName("ResultsPanel");
     SetTitle(this, kTitle);
@@ -41,7 +42,7 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* pare
     results->setObjectName("ResultsPage");
     m_pages->addTab(results, QString());
     SetTabText(m_pages, 0, QT_TRANSLATE_NOOP("Words", "Результаты"));
-    m_plan = new PlanPage(source, dialogs, m_pages);
+    m_plan = new PlanPage(source, dialogs, guard, m_pages);
     m_pages->addTab(m_plan, QString());
     SetTabText(m_pages, 1, PlanPage::kTitle);
     m_bevel = new BevelPage(

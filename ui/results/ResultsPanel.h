@@ -19,6 +19,7 @@
 
 #include "design/DesignSource.h"
 #include "base/Kept.h"
+#include "common/Guard.h"
 #include "text/Language.h"
 #include "reflector/ReflectorMemo.h"
 #include "tandem/PlanPairMemo.h"
@@ -39,7 +40,8 @@ class ResultsPanel final : public QWidget {
   public:
     static constexpr const char* kTitle = QT_TRANSLATE_NOOP("Words", "Результаты расчёта");
 
-    ResultsPanel(DesignSource& source, Dialogs& dialogs, QWidget* parent);
+    // The pages' handlers run through `guard`.
+    ResultsPanel(DesignSource& source, Dialogs& dialogs, const Guard& guard, QWidget* parent);
     ~ResultsPanel() override;
 
     void SetDecimalSeparator(const QString& separator);

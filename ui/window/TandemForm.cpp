@@ -89,7 +89,9 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
     const QString decimal = separator.isEmpty() ? QStringLiteral(".") : separator;
     m_paintBox = new PaintBox(*m_panels, decimal.toStdString(), client);
     m_paintBox->setObjectName("DXPaintBox");
-    m_results = new ResultsPanel(*m_panels, m_dialogs, this);
+    m_results = new ResultsPanel(
+        *m_panels, m_dialogs, [this](const std::function<void()>& handler) { Guarded(handler); },
+        this);
     m_results->SetDecimalSeparator(decimal);
     layout->addWidget(top);
     layout->addWidget(m_paintBox, 1);

@@ -21,6 +21,9 @@
 #include "CliRunner.h"
 #include "design/DesignTexts.h"
 #include "DrawScheme.h"
+#include "FileNames.h"
+#include "ProjectFile.h"
+#include "ProjectState.h"
 #include "ui/common/FakeDialogs.h"
 #include "design/PaintBox.h"
 #include "commands/ProjectCommands.h"
@@ -390,6 +393,34 @@ TEST_F(ProjectCommandsTest, TheWindowAndTheCommandLineSaveTheSameBytes) {
     const CliResult cli = RunCli("save --set Angle2=-20 --set Naplavka=1 -o " + folder + "cli.tnd");
     ASSERT_EQ(cli.exitCode, 0) << cli.err;
     EXPECT_EQ(ReadBytes(folder + "window.tnd"), ReadBytes(folder + "cli.tnd"));
+}
+
+// One rule lays a project over the present values in the window and on the
+// command line: keys missing, unreadable or out of range come out alike.
+TEST_F(ProjectCommandsTest, TheWindowAndTheCommandLineOpenAProjectAlike) {
+    const std::string project = folder + "partial.tnd";
+    WriteBytes(project,
+               "[Options]\r\nFilesPath=/projects/\r\n\r\n"
+               "[Font]\r\nName=Liberation Serif\r\nSize=12\r\n\r\n"
+               "[Project]\r\nPEPName=T-9\r\nNaplavka=1\r\nAngle2SpinEdit=-20\r\n"
+               "CTSpinEdit=77 m/s\r\nScaleSpinEdit=100000\r\nWidthSpinEdit=0x40\r\n\r\n"
+               "[Scan_Plan]\r\nKind=fixed\r\nZones=5\r\nSpacings=70,45\r\n");
+    TTandemForm form(dialogs);
+    form.Projects().Load(project);
+    form.Projects().Save(folder + "window.tnd");
+    ProjectState state(OwnFolder());
+    state.ApplyProject(ReadProjectFile(project), OwnFolder());
+    SaveProjectFile(folder + "state.tnd", state.Values());
+
+    // The window's place is the frame's to settle with the screens.
+    const auto design = [](std::string bytes) {
+        const std::size_t from = bytes.find("[Main_Form_Position]");
+        return bytes.erase(from, bytes.find("[Font]") - from);
+    };
+    const std::string window = design(ReadBytes(folder + "window.tnd"));
+    EXPECT_EQ(window, design(ReadBytes(folder + "state.tnd")));
+    EXPECT_NE(window.find("Name=Liberation Serif\r\nSize=12\r\n"), std::string::npos) << window;
+    EXPECT_NE(window.find("Spacings=70,45"), std::string::npos) << window;
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/common/FakeDialogs.h"
 #include "design/PaintBox.h"
@@ -18,6 +22,8 @@
 #include "window/TandemForm.h"
 #include "TestFiles.h"
 #include "files/TempDir.h"
+#include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
 
 namespace tandem {
 namespace {
@@ -62,6 +68,51 @@ TEST_F(UnsavedChangesTest, ClosingAsksOnlyWhenTheDesignChanged) {
     dialogs.unsavedAnswer = UnsavedAnswer::Discard;
     EXPECT_TRUE(form.close());
     EXPECT_EQ(dialogs.unsavedQuestions, 2);
+}
+
+// Each part of the design is a change; the window's place and size and the
+// remembered folder are not.
+TEST_F(UnsavedChangesTest, EveryPartOfTheDesignAndNothingElseIsAChange) {
+    const std::vector<std::pair<const char*, std::function<void()>>> asides = {
+        {"the window moved", [&] { form.move(200, 150); }},
+        {"the window resized", [&] { form.resize(1100, 700); }},
+        {"the folder", [&] { form.Projects().SetFilesPath("/elsewhere/"); }},
+    };
+    for (const auto& [what, step] : asides) {
+        SCOPED_TRACE(what);
+        step();
+        EXPECT_FALSE(form.Projects().Modified());
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a field", [&] { form.Field(NumericField::L)->SetValue(50); }},
+        {"the designation", [&] { form.NameEdit()->setText("T-2"); }},
+        {"the cladding", [&] { form.NaplavkaBox()->setChecked(true); }},
+        {"the font's size",
+         [&] {
+             SheetFont font = form.DrawingArea()->Font();
+             font.size = 12;
+             form.DrawingArea()->SetFont(font);
+         }},
+        {"the font's colour",
+         [&] {
+             SheetFont font = form.DrawingArea()->Font();
+             font.color = 255;
+             form.DrawingArea()->SetFont(font);
+         }},
+        {"the zone plan",
+         [&] {
+             PlanInputs plan = form.Results()->Plan()->Inputs();
+             plan.Zones = 4;
+             form.Results()->Plan()->SetInputs(plan);
+         }},
+    };
+    for (const auto& [what, step] : changes) {
+        SCOPED_TRACE(what);
+        form.Projects().Save(project);
+        ASSERT_FALSE(form.Projects().Modified());
+        step();
+        EXPECT_TRUE(form.Projects().Modified());
+    }
 }
 
 TEST_F(UnsavedChangesTest, SaveOnCloseWritesTheCurrentFileOrAsksForAName) {

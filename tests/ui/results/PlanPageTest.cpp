@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -189,6 +190,21 @@ TEST_F(PlanPageTest, TheTableGoesToTheClipboardAndToACsvFile) {
     page->SaveCsv();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("/nonexistent-dir/plan.csv"));
+}
+
+// The page's own handlers run through the window's guard: an error is the
+// window's error box, shown once, and the page goes on.
+TEST_F(PlanPageTest, AnErrorOfThePageIsTheWindowsErrorBox) {
+    dialogs.tableName = "/nonexistent-dir/plan.csv";
+    QTest::mouseClick(page->findChild<QPushButton*>("SavePlanCsvButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().startsWith("ui_tests|"))
+        << dialogs.errors.front().toStdString();
+    EXPECT_TRUE(dialogs.errors.front().contains("/nonexistent-dir/plan.csv"));
+
+    page->findChild<QSpinBox*>("PlanZonesEdit")->setValue(4);
+    EXPECT_EQ(page->Table()->rowCount(), 4);
+    EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
 // "Отчёт (PDF)..." files the design with the plan the page shows.
