@@ -54,7 +54,7 @@ ProjectState StateFromOptions(const CliOptions& options) {
 
 double LongitudinalSpeedOf(const CliOptions& options, const ProjectState& state,
                            const DesignParameters& design) {
-    if (!options.longitudinalSpeed) return state.Plan().LongitudinalSpeed;
+    if (!options.longitudinalSpeed) return state.Piece().LongitudinalSpeed;
     const double speed = *options.longitudinalSpeed;
     if (LongitudinalSpeedFaultOf(speed, design.CT)) {
         throw UsageError("--cl " + FormatByPattern("0.###", speed, ".") +

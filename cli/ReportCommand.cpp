@@ -50,7 +50,7 @@ int RunReport(const CliOptions& options) {
     ReportInputs inputs;
     inputs.design = state.Design().ReadDesign();
     inputs.plan = PlanFromOptions(options, state);
-    inputs.plan.LongitudinalSpeed = LongitudinalSpeedOf(options, state, inputs.design);
+    inputs.piece.LongitudinalSpeed = LongitudinalSpeedOf(options, state, inputs.design);
     inputs.targetDepth = options.depth;
     inputs.layers = SheetLayers{options.marks};
     inputs.decimalSeparator = options.decimalSeparator;

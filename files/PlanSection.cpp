@@ -77,17 +77,22 @@ PlanInputs ReadPlanSection(const IniSections& ini) {
     }
     plan.Barrier = Number(ini, "Barrier").value_or(plan.Barrier);
     plan.TiltDeg = Number(ini, "TiltDeg").value_or(plan.TiltDeg);
+    return plan;
+}
+
+TestPiece ReadTestPiece(const IniSections& ini) {
+    TestPiece piece;
     // The shear speed is the design's, read elsewhere: only the range is
     // held to here.
     if (const auto speed = Number(ini, "LongitudinalSpeed");
         speed && *speed >= kLeastLongitudinalSpeed && *speed <= kMostLongitudinalSpeed) {
-        plan.LongitudinalSpeed = *speed;
+        piece.LongitudinalSpeed = *speed;
     }
-    return plan;
+    return piece;
 }
 
-std::optional<IniSection> PlanSectionOf(const PlanInputs& plan) {
-    if (plan == PlanInputs{}) return std::nullopt;
+std::optional<IniSection> PlanSectionOf(const PlanInputs& plan, const TestPiece& piece) {
+    if (plan == PlanInputs{} && piece == TestPiece{}) return std::nullopt;
     IniSection section{kPlanSection, {{"Kind", std::string(PlanKindId(plan.Kind))}}};
     auto& entries = section.entries;
     if (plan.From) entries.emplace_back("From", Written(*plan.From));
@@ -106,8 +111,8 @@ std::optional<IniSection> PlanSectionOf(const PlanInputs& plan) {
     entries.emplace_back("Flush", plan.Flush ? "1" : "0");
     entries.emplace_back("Barrier", Written(plan.Barrier));
     entries.emplace_back("TiltDeg", Written(plan.TiltDeg));
-    if (plan.LongitudinalSpeed != PlanInputs{}.LongitudinalSpeed)
-        entries.emplace_back("LongitudinalSpeed", Written(plan.LongitudinalSpeed));
+    if (piece != TestPiece{})
+        entries.emplace_back("LongitudinalSpeed", Written(piece.LongitudinalSpeed));
     return section;
 }
 

@@ -8,6 +8,7 @@
 
 #include "IniReader.h"
 #include "IniWriter.h"
+#include "design/TestPiece.h"
 #include "plan/ZonePlan.h"
 
 namespace tandem {
@@ -19,7 +20,11 @@ IniKeys PlanKeys();
 // The defaults, with each key that is present and readable in its place.
 PlanInputs ReadPlanSection(const IniSections& ini);
 
+// The test piece's c_L, kept in the same section; the default where the
+// file says nothing readable.
+TestPiece ReadTestPiece(const IniSections& ini);
+
 // Nothing when every input is at its default.
-std::optional<IniSection> PlanSectionOf(const PlanInputs& plan);
+std::optional<IniSection> PlanSectionOf(const PlanInputs& plan, const TestPiece& piece);
 
 }  // namespace tandem

@@ -54,6 +54,7 @@ ProjectRead ReadProject(const IniSections& ini) {
         read.fields[i] = {field, ini.Integer("Project", Key(field))};
     }
     read.plan = ReadPlanSection(ini);
+    read.piece = ReadTestPiece(ini);
     return read;
 }
 
@@ -76,7 +77,7 @@ std::vector<IniSection> SectionsOf(const ProjectValues& values) {
     }
     std::vector<IniSection> sections{OptionsSection(values.filesPath),
                                      PlacementSection(values.window), font, project};
-    if (auto plan = PlanSectionOf(values.plan)) sections.push_back(std::move(*plan));
+    if (auto plan = PlanSectionOf(values.plan, values.piece)) sections.push_back(std::move(*plan));
     return sections;
 }
 

@@ -13,6 +13,7 @@
 #include "design/DesignParameters.h"
 #include "base/DesignedSizes.h"
 #include "text/Language.h"
+#include "design/TestPiece.h"
 #include "plan/ZonePlan.h"
 
 namespace tandem {
@@ -93,6 +94,7 @@ struct ProjectRead {
     // In kProjectFieldOrder, the order in which they are applied.
     std::array<std::pair<NumericField, std::optional<int32_t>>, kNumericFieldCount> fields;
     PlanInputs plan;  // the defaults where the file says nothing readable
+    TestPiece piece;  // likewise
 };
 
 struct ProjectValues {
@@ -105,6 +107,7 @@ struct ProjectValues {
     bool naplavka = false;
     std::array<int32_t, kNumericFieldCount> fields{};  // by NumericField
     PlanInputs plan;
+    TestPiece piece;
     friend bool operator==(const ProjectValues&, const ProjectValues&) = default;
 };
 

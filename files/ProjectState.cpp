@@ -35,6 +35,7 @@ class StateTarget final : public ProjectTarget {
         m_state.Design().SetValue(field, value);
     }
     void SetPlan(const PlanInputs& plan) override { m_state.SetPlan(plan); }
+    void SetTestPiece(const TestPiece& piece) override { m_state.SetTestPiece(piece); }
 
   private:
     ProjectState& m_state;
@@ -59,7 +60,8 @@ int32_t ProjectState::FieldValue(NumericField field) const {
 ProjectValues ProjectState::Values() const {
     ProjectValues values{m_filesPath,         m_window,    m_fontName,
                          m_fontSize,          m_fontColor, m_design.PEPName(),
-                         m_design.Naplavka(), {},          m_plan};
+                         m_design.Naplavka(), {},          m_plan,
+                         m_piece};
     for (const auto& info : NumericFields()) {
         values.fields[static_cast<std::size_t>(info.field)] = FieldValue(info.field);
     }

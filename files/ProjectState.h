@@ -54,6 +54,9 @@ class ProjectState final {
     // The zone plan's inputs, kept with the design.
     const PlanInputs& Plan() const { return m_plan; }
     void SetPlan(const PlanInputs& plan) { m_plan = plan; }
+    // The test piece's c_L, kept with the design.
+    const TestPiece& Piece() const { return m_piece; }
+    void SetTestPiece(const TestPiece& piece) { m_piece = piece; }
 
   private:
     DesignTexts m_design;
@@ -63,6 +66,7 @@ class ProjectState final {
     int32_t m_fontSize = 8;
     int32_t m_fontColor = kClWindowText;
     PlanInputs m_plan;
+    TestPiece m_piece;
 };
 
 }  // namespace tandem

@@ -21,6 +21,7 @@ void ApplyProjectRead(const ProjectRead& read, const std::string& ownFolder,
         target.SetFieldValue(field, value.value_or(target.FieldValue(field)));
     }
     target.SetPlan(read.plan);
+    target.SetTestPiece(read.piece);
 }
 
 }  // namespace tandem

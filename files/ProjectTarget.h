@@ -34,6 +34,7 @@ class ProjectTarget {
     virtual int32_t FieldValue(NumericField field) const = 0;
     virtual void SetFieldValue(NumericField field, int32_t value) = 0;
     virtual void SetPlan(const PlanInputs& plan) = 0;
+    virtual void SetTestPiece(const TestPiece& piece) = 0;
 };
 
 // Lays `read` over `target`, in the file's order: the remembered folder (the
@@ -41,7 +42,7 @@ class ProjectTarget {
 // corner (5, 5), the font, the designation and the cladding where the file
 // gives them, every numeric field (one the file lacks set to its own present
 // value, read at its turn, so a change an earlier one caused is kept), and
-// the zone plan's inputs.
+// the zone plan's inputs and the test piece's c_L.
 void ApplyProjectRead(const ProjectRead& read, const std::string& ownFolder, ProjectTarget& target);
 
 }  // namespace tandem

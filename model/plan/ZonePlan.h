@@ -36,8 +36,6 @@ struct PlanInputs : PairInputs {
     int32_t Zones = 3;             // equal plans
     double Overlap = 1;            // automatic plans
     std::vector<double> Spacings;  // fixed plans
-    // The plate's longitudinal speed, m/s: the reflector's, not the plan's.
-    double LongitudinalSpeed = 5920;
     friend bool operator==(const PlanInputs&, const PlanInputs&) = default;
 };
 

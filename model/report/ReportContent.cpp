@@ -81,7 +81,7 @@ std::vector<ReportLine> InputLines(const DesignParameters& design, std::string_v
 // rows, with the plan's c_L. The report's own section heads them.
 std::vector<ReportLine> ReflectorLines(const ReportContentInputs& in) {
     std::vector<ReportRow> rows =
-        ReflectorReport(in.design, in.plan.LongitudinalSpeed, in.decimalSeparator, in.language);
+        ReflectorReport(in.design, in.piece.LongitudinalSpeed, in.decimalSeparator, in.language);
     if (!rows.empty() && rows.front().kind == Kind::Heading) rows.erase(rows.begin());
     Lines lines(in.decimalSeparator, in.language);
     lines.Rows(rows);

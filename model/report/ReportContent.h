@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/DesignParameters.h"
+#include "design/TestPiece.h"
 #include "plan/PlanTexts.h"
 #include "plan/ZonePlan.h"
 #include "report/ReportTime.h"
@@ -21,7 +22,8 @@ namespace tandem {
 // Everything the report's words are made from, as plain values.
 struct ReportContentInputs {
     DesignParameters design;            // its PEPName is the designation
-    PlanInputs plan;                    // the project's zone plan, and c_L
+    PlanInputs plan;                    // the project's zone plan
+    TestPiece piece;                    // c_L
     std::optional<double> targetDepth;  // of the tandem results; half the plate when nothing
     std::string decimalSeparator = ".";
     Language language = Language::Russian;  // of every text but the designation

@@ -201,9 +201,9 @@ TEST_F(ProjectFileTest, APlanIsKeptAfterTheDesignAndReadBack) {
     plan.Flush = true;
     plan.Barrier = 1.5;
     plan.TiltDeg = -7.539;
-    plan.LongitudinalSpeed = 6300.5;
     ProjectState saved("/opt/tandem/");
     saved.SetPlan(plan);
+    saved.SetTestPiece({6300.5});
     SaveProjectFile(path, saved.Values());
     EXPECT_EQ(ReadBytes(path), kDefaultProject +
                                    "\r\n[Scan_Plan]\r\nKind=fixed\r\nTo=57.5\r\nZones=4\r\n"
@@ -211,12 +211,23 @@ TEST_F(ProjectFileTest, APlanIsKeptAfterTheDesignAndReadBack) {
                                    "LevelDb=-3.5\r\nCapHalfWidth=10\r\nFlush=1\r\nBarrier=1.5\r\n"
                                    "TiltDeg=-7.539\r\nLongitudinalSpeed=6300.5\r\n");
     EXPECT_EQ(ReadProjectFile(path).plan, plan);
+    EXPECT_EQ(ReadProjectFile(path).piece, TestPiece{6300.5});
 
     // The longitudinal speed is written only when it is not the default.
-    plan.LongitudinalSpeed = PlanInputs{}.LongitudinalSpeed;
-    saved.SetPlan(plan);
+    saved.SetTestPiece({});
     SaveProjectFile(path, saved.Values());
     EXPECT_TRUE(ReadBytes(path).ends_with("TiltDeg=-7.539\r\n"));
+
+    // A c_L of its own keeps the plan's section, as it always has, with the
+    // plan at its defaults.
+    saved.SetPlan({});
+    saved.SetTestPiece({6300});
+    SaveProjectFile(path, saved.Values());
+    EXPECT_EQ(ReadBytes(path), kDefaultProject +
+                                   "\r\n[Scan_Plan]\r\nKind=equal\r\nZones=3\r\nOverlap=1\r\n"
+                                   "Bounces=1\r\nLevelDb=-6\r\nCapHalfWidth=0\r\nFlush=0\r\n"
+                                   "Barrier=0\r\nTiltDeg=0\r\nLongitudinalSpeed=6300\r\n");
+    saved.SetTestPiece({});
 
     // Put back to its defaults, the plan takes its section with it.
     saved.SetPlan({});
@@ -228,6 +239,7 @@ struct PlanKeyCase {
     const char* what;
     const char* section;
     PlanInputs expected;
+    double longitudinalSpeed = TestPiece{}.LongitudinalSpeed;
 };
 
 void PrintTo(const PlanKeyCase& c, std::ostream* os) {
@@ -243,8 +255,9 @@ PlanInputs With(auto change) {
 class PlanKeys : public ProjectFileTest, public testing::WithParamInterface<PlanKeyCase> {};
 
 TEST_P(PlanKeys, AMissingOrUnreadableKeyKeepsItsDefault) {
-    EXPECT_EQ(Load(std::string("[Scan_Plan]\r\n") + GetParam().section).Plan(),
-              GetParam().expected);
+    const ProjectState state = Load(std::string("[Scan_Plan]\r\n") + GetParam().section);
+    EXPECT_EQ(state.Plan(), GetParam().expected);
+    EXPECT_EQ(state.Piece().LongitudinalSpeed, GetParam().longitudinalSpeed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanKeyCase{"flush neither 0 nor 1", "Flush=2\r\nBounces=x\r\n", {}},
                     PlanKeyCase{"from", "From=12.25\r\nFlush=1\r\n",
                                 With([](PlanInputs& p) { p.From = 12.25, p.Flush = true; })},
-                    PlanKeyCase{"longitudinal speed", "LongitudinalSpeed=6300\r\n",
-                                With([](PlanInputs& p) { p.LongitudinalSpeed = 6300; })},
+                    PlanKeyCase{"longitudinal speed", "LongitudinalSpeed=6300\r\n", {}, 6300},
                     PlanKeyCase{"longitudinal speed too low", "LongitudinalSpeed=999\r\n", {}},
                     PlanKeyCase{"longitudinal speed too high", "LongitudinalSpeed=20001\r\n", {}}),
     RowNameFromWhat{});

@@ -50,6 +50,9 @@ class RecordingTarget final : public ProjectTarget {
         log.push_back("plan=" + std::string(PlanKindId(plan.Kind)) + "," +
                       std::to_string(plan.Zones));
     }
+    void SetTestPiece(const TestPiece& piece) override {
+        log.push_back("piece=" + std::to_string(static_cast<int>(piece.LongitudinalSpeed)));
+    }
     // A field changed without a word, as a nested redraw changes one.
     void Put(NumericField field, int32_t value) {
         m_fields[static_cast<std::size_t>(field)] = value;
@@ -117,11 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "naplavka", "naplavka=1"},
         ReadOverPresent{"no plan is the default plan", "", "plan", "plan=equal,3"},
         ReadOverPresent{"the plan the file gives", "[Scan_Plan]\r\nKind=fixed\r\nZones=5\r\n",
-                        "plan", "plan=fixed,5"}),
+                        "plan", "plan=fixed,5"},
+        ReadOverPresent{"no c_L is the default", "", "piece", "piece=5920"},
+        ReadOverPresent{"the c_L the file gives", "[Scan_Plan]\r\nLongitudinalSpeed=6300\r\n",
+                        "piece", "piece=6300"}),
     RowNameFromWhat{});
 
 // Each value once, in the file's order (transducer 2 before 1), whatever
-// order the keys stand in; the plan last.
+// order the keys stand in; the plan and the test piece last.
 TEST(ProjectRead, IsLaidOverInTheFilesOrder) {
     RecordingTarget target;
     ApplyProjectRead(ReadProjectBytes("[Project]\r\nAngle1SpinEdit=20\r\nAngle2SpinEdit=30\r\n"
@@ -151,7 +157,8 @@ TEST(ProjectRead, IsLaidOverInTheFilesOrder) {
                                                "ShiftSpinEdit",
                                                "NetSpinEdit",
                                                "ScaleSpinEdit",
-                                               "plan"};
+                                               "plan",
+                                               "piece"};
     EXPECT_EQ(order, expected);
 }
 

@@ -12,6 +12,7 @@
 #include "design/PaintBox.h"
 #include "design/SpinEdit.h"
 #include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
 #include "ProjectFile.h"
 #include "ProjectTarget.h"
 #include "window/WindowFrame.h"
@@ -55,6 +56,7 @@ class WindowTarget final : public ProjectTarget {
         m_view.panels.Field(field)->SetValue(value);
     }
     void SetPlan(const PlanInputs& plan) override { m_view.plan.SetInputs(plan); }
+    void SetTestPiece(const TestPiece& piece) override { m_view.results.SetTestPiece(piece); }
 
   private:
     const ProjectView& m_view;
@@ -142,6 +144,7 @@ ProjectValues ProjectCommands::Design() const {
     values.fontColor = font.color;
     m_view.panels.CollectProject(values);
     values.plan = m_view.plan.Inputs();
+    values.piece = m_view.results.Piece();
     return values;
 }
 

@@ -22,6 +22,7 @@ class DesignPanels;
 class Dialogs;
 class PaintBox;
 class PlanPage;
+class ResultsPanel;
 class WindowFrame;
 
 // The pieces of the window that a project file holds.
@@ -30,6 +31,7 @@ struct ProjectView {
     PaintBox& sheet;
     WindowFrame& frame;
     PlanPage& plan;
+    ResultsPanel& results;
 };
 
 class ProjectCommands final {

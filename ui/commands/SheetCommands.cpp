@@ -76,12 +76,14 @@ void SheetCommands::ExportDrawing() {
                      m_sheet.TextLanguage());
 }
 
-void SheetCommands::SaveReport(const PlanInputs& plan, std::optional<double> targetDepth) {
+void SheetCommands::SaveReport(const PlanInputs& plan, const TestPiece& piece,
+                               std::optional<double> targetDepth) {
     const auto chosen = m_dialogs.SaveReportName(&m_window);
     if (!chosen) return;
     ReportInputs inputs;
     inputs.design = m_source.ReadDesign();
     inputs.plan = plan;
+    inputs.piece = piece;
     inputs.targetDepth = targetDepth;
     inputs.font = m_sheet.Font();
     inputs.layers = m_sheet.Layers();

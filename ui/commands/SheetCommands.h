@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "design/TestPiece.h"
 #include "plan/ZonePlan.h"
 
 class QPrinter;
@@ -32,7 +33,7 @@ class SheetCommands final {
     void ExportDrawing();
     // The report of the design with its zone plan and the results' target
     // depth, into a PDF file the user names.
-    void SaveReport(const PlanInputs& plan, std::optional<double> targetDepth);
+    void SaveReport(const PlanInputs& plan, const TestPiece& piece, std::optional<double> targetDepth);
 
   private:
     QPrinter& Printer();

@@ -427,10 +427,8 @@ void PlanPage::SetInputs(const PlanInputs& inputs) {
     m_filling = false;
     ShowInputsEnabled();
     Refresh();
-    emit inputsReplaced();
 }
 
-void PlanPage::SetLongitudinalSpeed(double speed) { m_inputs.LongitudinalSpeed = speed; }
 
 void PlanPage::ReadInputs() {
     if (m_filling) return;

@@ -52,7 +52,6 @@ class PlanPage final : public QWidget {
     // the user's; says that the inputs were replaced.
     void SetInputs(const PlanInputs& inputs);
     // The plate's longitudinal speed, typed in the results' page.
-    void SetLongitudinalSpeed(double speed);
     void SetDecimalSeparator(const std::string& separator);
     // The language of the kinds, the table and the chart; the window's own
     // texts follow the application's.
@@ -70,10 +69,6 @@ class PlanPage final : public QWidget {
     void CopyTable();
     // The table as CSV into a file the user names.
     void SaveCsv();
-
-  signals:
-    // Every input was set anew (a project opened).
-    void inputsReplaced();
 
   protected:
     void showEvent(QShowEvent* event) override;

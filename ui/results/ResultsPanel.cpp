@@ -46,7 +46,7 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, const Guard& 
     m_pages->addTab(m_plan, QString());
     SetTabText(m_pages, 1, PlanPage::kTitle);
     m_bevel = new BevelPage(
-        source, [this] { return m_plan->Inputs().LongitudinalSpeed; }, m_pages);
+        source, [this] { return m_piece.LongitudinalSpeed; }, m_pages);
     m_pages->addTab(m_bevel, QString());
     SetTabText(m_pages, 2, BevelPage::kTitle);
 
@@ -64,7 +64,6 @@ ResultsPanel::ResultsPanel(DesignSource& source, Dialogs& dialogs, const Guard& 
                  m_longitudinal);
     ShowLongitudinalSpeed();
     connect(m_longitudinal, &QLineEdit::textEdited, this, [this] { ReadLongitudinalSpeed(); });
-    connect(m_plan, &PlanPage::inputsReplaced, this, [this] { ShowLongitudinalSpeed(); });
     layout->addLayout(form);
     m_list = new ReportList(results);
     m_list->setObjectName("ResultsList");
@@ -90,10 +89,16 @@ void ResultsPanel::SetDecimalSeparator(const QString& separator) {
     m_bevel->SetDecimalSeparator(m_separator);
 }
 
+void ResultsPanel::SetTestPiece(const TestPiece& piece) {
+    m_piece = piece;
+    ShowLongitudinalSpeed();
+    Refresh();
+}
+
 std::optional<double> ResultsPanel::TargetDepth() const { return TypedNumber(m_depth->text()); }
 
 void ResultsPanel::ShowLongitudinalSpeed() {
-    m_longitudinal->setText(QString::number(m_plan->Inputs().LongitudinalSpeed, 'g', 17));
+    m_longitudinal->setText(QString::number(m_piece.LongitudinalSpeed, 'g', 17));
     m_longitudinal->setStyleSheet({});
     SetToolTip(m_longitudinal, kLongitudinalSpeedTip);
 }
@@ -112,7 +117,7 @@ void ResultsPanel::ReadLongitudinalSpeed() {
     } else {
         SetToolTip(m_longitudinal, kLongitudinalSpeedTip);
     }
-    if (!fault) m_plan->SetLongitudinalSpeed(*speed);
+    if (!fault) m_piece.LongitudinalSpeed = *speed;
     Refresh();
 }
 
@@ -125,10 +130,10 @@ void ResultsPanel::Refresh() {
     m_depth->setStyleSheet(typed && !depth ? QString("color: %1").arg(kWarningColor) : QString());
     const DesignParameters design = m_source.ReadDesign();
     std::vector<ReportRow> rows =
-        TandemReport(ComputeTandemResults(design, depth, m_pair.Compute(design, PlanInputs{})),
+        TandemReport(ComputeTandemResults(design, depth, m_pair.Compute(design, PairInputs{})),
                      m_separator, m_language);
     const Fields fields = ResultFields(design);
-    const double speed = m_plan->Inputs().LongitudinalSpeed;
+    const double speed = m_piece.LongitudinalSpeed;
     const std::vector<ReportRow>& reflector = m_reflectorRows.For(
         {fields, design.Naplavka, std::bit_cast<uint64_t>(speed), m_separator, m_language}, [&] {
             return ReflectorReport(m_reflector.Compute(design, speed), m_separator, m_language);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "design/DesignSource.h"
+#include "design/TestPiece.h"
 #include "base/Kept.h"
 #include "common/Guard.h"
 #include "text/Language.h"
@@ -58,6 +59,9 @@ class ResultsPanel final : public QWidget {
     PlanPage* Plan() const { return m_plan; }
     BevelPage* Bevel() const { return m_bevel; }
     QLineEdit* LongitudinalSpeedEdit() const { return m_longitudinal; }
+    // The test piece's c_L, as typed into the panel or opened with a project.
+    const TestPiece& Piece() const { return m_piece; }
+    void SetTestPiece(const TestPiece& piece);
     // The depth typed into the panel, or nothing (half the plate) when the
     // field is empty or holds no number.
     std::optional<double> TargetDepth() const;
@@ -86,6 +90,7 @@ class ResultsPanel final : public QWidget {
     // and not with the spacing; the tandem results' pair likewise.
     ReflectorMemo m_reflector;
     PlanPairMemo m_pair;
+    TestPiece m_piece;
     Kept<std::tuple<Fields, bool, uint64_t, std::string, Language>, std::vector<ReportRow>>
         m_reflectorRows;
     Kept<std::tuple<Fields, std::string, Language>, std::vector<ReportRow>> m_legendRows;

@@ -123,7 +123,7 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
                                                    menuBar()->sizeHint().height());
     m_frame = std::make_unique<WindowFrame>(*this, clientSize);
     m_projects = std::make_unique<ProjectCommands>(
-        *this, m_dialogs, ProjectView{*m_panels, *m_paintBox, *m_frame, *m_results->Plan()},
+        *this, m_dialogs, ProjectView{*m_panels, *m_paintBox, *m_frame, *m_results->Plan(), *m_results},
         m_startFolder);
     m_sheet = std::make_unique<SheetCommands>(*this, m_dialogs, *m_paintBox, *m_panels);
 
@@ -179,7 +179,8 @@ void TTandemForm::Run(MenuCommand command, bool on) {
                 m_sheet->ExportDrawing();
                 break;
             case MenuCommand::SaveReport:
-                m_sheet->SaveReport(m_results->Plan()->Inputs(), m_results->TargetDepth());
+                m_sheet->SaveReport(m_results->Plan()->Inputs(), m_results->Piece(),
+                                    m_results->TargetDepth());
                 break;
             case MenuCommand::RussianLanguage:
                 if (m_language != Language::Russian) SetLanguage(Language::Russian);

@@ -51,7 +51,7 @@ TEST(ReportContent, ListsTheInputsBoxByBox) {
 TEST(ReportContent, TheReflectorIsTheWindows) {
     ReportContentInputs inputs = InputsOf(
         {{NumericField::DHeight, 100}, {NumericField::Angle1, 46}, {NumericField::Angle2, 36}});
-    inputs.plan.LongitudinalSpeed = 6000;
+    inputs.piece.LongitudinalSpeed = 6000;
     std::vector<ReportRow> rows =
         ReflectorReport(inputs.design, 6000, inputs.decimalSeparator, Language::Russian);
     ASSERT_EQ(rows.front().kind, ReportRow::Kind::Heading);

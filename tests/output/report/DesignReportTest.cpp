@@ -87,7 +87,7 @@ TEST_P(DesignReportFile, HoldsTheDesignItsResultsAndItsPlan) {
         ++warnings;
         EXPECT_TRUE(holds(row.text)) << row.text;
     }
-    for (const ReportRow& row : ReflectorReport(design, c.inputs.plan.LongitudinalSpeed,
+    for (const ReportRow& row : ReflectorReport(design, c.inputs.piece.LongitudinalSpeed,
                                                 c.inputs.decimalSeparator, Language::Russian)) {
         if (row.kind != ReportRow::Kind::Warning) continue;
         ++warnings;

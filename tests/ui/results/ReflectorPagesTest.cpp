@@ -53,11 +53,11 @@ TEST_F(ReflectorPagesTest, TheResultsShowTheReflectorThePairSees) {
     // c_L is typed in the panel, kept with the plan, and refused in red
     // where the plate cannot have it.
     TypeSpeed("6100");
-    EXPECT_EQ(form.Results()->Plan()->Inputs().LongitudinalSpeed, 6100);
+    EXPECT_EQ(form.Results()->Piece().LongitudinalSpeed, 6100);
     EXPECT_TRUE(Shown().contains("Скорость продольной волны в изделии 6100 м/с"));
     EXPECT_TRUE(form.Projects().Modified());
     TypeSpeed("3000");  // below the shear speed, 3260
-    EXPECT_EQ(form.Results()->Plan()->Inputs().LongitudinalSpeed, 6100);
+    EXPECT_EQ(form.Results()->Piece().LongitudinalSpeed, 6100);
     EXPECT_FALSE(form.Results()->LongitudinalSpeedEdit()->styleSheet().isEmpty());
     EXPECT_TRUE(form.Results()->LongitudinalSpeedEdit()->toolTip().contains("3260 м/с"));
 
