@@ -336,22 +336,6 @@
         <translation>Depths %1…%2 mm; top dead zone %3 mm; minimum spacing %4 mm</translation>
     </message>
     <message>
-        <source>Ни одна полоса не попадает в изделие.</source>
-        <translation>No band lies in the plate.</translation>
-    </message>
-    <message>
-        <source>Ни одна полоса не попадает в изделие: мёртвая зона под корпусом (%1 мм) не меньше толщины %2 мм. Отметьте ровную поверхность или уменьшите сдвиг ПЭП1 в корпусе.</source>
-        <translation>No band lies in the plate: the dead zone under the housing (%1 mm) is not less than the thickness %2 mm. Tick the flush surface or reduce transducer 1&apos;s shift in the housing.</translation>
-    </message>
-    <message>
-        <source>Не покрыто: нет</source>
-        <translation>Not covered: none</translation>
-    </message>
-    <message>
-        <source>Не покрыто: %1 мм</source>
-        <translation>Not covered: %1 mm</translation>
-    </message>
-    <message>
         <source>План зон</source>
         <translation>Zone plan</translation>
     </message>

@@ -61,6 +61,61 @@ std::string_view ZoneFlagText(ZoneFlag flag, Language language) {
 
 
 
+Texts PlanInputCaption(PlanInput input) {
+    switch (input) {
+        case PlanInput::Kind:
+            return {"Вид плана", "Plan kind"};
+        case PlanInput::Zones:
+            return {"Число зон", "Number of zones"};
+        case PlanInput::Overlap:
+            return {"Перекрытие", "Overlap"};
+        case PlanInput::Spacings:
+            return {"Шаги L", "Spacings L"};
+        case PlanInput::From:
+            return {"Глубины от", "Depths from"};
+        case PlanInput::To:
+            return {"Глубины до", "Depths to"};
+        case PlanInput::Bounces:
+            return {"Отражений от дна", "Bottom reflections"};
+        case PlanInput::Level:
+            return {"Уровень", "Level"};
+        case PlanInput::CapHalfWidth:
+            return {"Полуширина валика", "Weld cap half width"};
+        case PlanInput::Flush:
+            return {"Проход над швом", "Pass over the weld"};
+        case PlanInput::Barrier:
+            return {"Промежуток", "Gap"};
+        case PlanInput::Tilt:
+            return {"Наклон отражателя", "Reflector tilt"};
+    }
+    return {};
+}
+
+std::string UncoveredText(const ZonePlan& plan, std::string_view separator, Language language) {
+    const auto in = [language](Texts texts) { return std::string(texts.In(language)); };
+    std::string text = in(kNotCovered) + ": ";
+    if (plan.Uncovered.empty()) return text + in({"нет", "none"});
+    for (std::size_t i = 0; i < plan.Uncovered.size(); ++i) {
+        const DepthRange& gap = plan.Uncovered[i];
+        text += (i == 0 ? "" : "; ") + FormatByPattern("#0.###", gap.From, separator, language) +
+                "…" + FormatByPattern("#0.###", gap.To, separator, language);
+    }
+    return text + " " + in({"мм", "mm"});
+}
+
+std::string NoBandExplanation(const ZonePlan& plan, double thickness, std::string_view separator,
+                              Language language) {
+    const auto in = [language](Texts texts) { return std::string(texts.In(language)); };
+    if (plan.TopDeadZone < thickness) return in(kNoBandInPlate) + ".";
+    return in(kNoBandInPlate) +
+           in({": мёртвая зона под корпусом (", ": the dead zone under the housing ("}) +
+           FormatByPattern("#0.###", plan.TopDeadZone, separator, language) +
+           in({" мм) не меньше толщины ", " mm) is not less than the thickness "}) +
+           FormatByPattern("#0.###", thickness, separator, language) +
+           in({" мм. Отметьте ровную поверхность или уменьшите сдвиг ПЭП1 в корпусе.",
+               " mm. Tick the flush surface or reduce transducer 1's shift in the housing."});
+}
+
 bool AnyBand(const ZonePlan& plan) {
     return std::any_of(plan.Zones.begin(), plan.Zones.end(),
                        [](const PlanZone& zone) { return zone.Band.has_value(); });

@@ -35,9 +35,6 @@ class Lines {
     }
     std::string In(Texts texts) const { return std::string(texts.In(m_language)); }
     std::string Mm(double value) const { return Number(value) + " " + In({"мм", "mm"}); }
-    std::string Range(const DepthRange& range) const {
-        return Number(range.From) + "…" + Number(range.To);
-    }
     std::vector<ReportLine> Take() { return std::move(m_lines); }
 
   private:
@@ -91,34 +88,34 @@ std::vector<ReportLine> ReflectorLines(const ReportContentInputs& in) {
 std::vector<ReportLine> PlanLines(const ReportContentInputs& in, const ZonePlan& plan) {
     const PlanInputs& p = in.plan;
     Lines lines(in.decimalSeparator, in.language);
-    lines.Value(lines.In({"Вид плана", "Plan kind"}),
+    lines.Value(lines.In(PlanInputCaption(PlanInput::Kind)),
                 std::string(PlanKindText(p.Kind, in.language)));
     switch (p.Kind) {
         case PlanKind::Equal:
-            lines.Value(lines.In({"Число зон", "Number of zones"}), std::to_string(p.Zones));
+            lines.Value(lines.In(PlanInputCaption(PlanInput::Zones)), std::to_string(p.Zones));
             break;
         case PlanKind::Automatic:
-            lines.Value(lines.In({"Перекрытие", "Overlap"}), lines.Mm(p.Overlap));
+            lines.Value(lines.In(PlanInputCaption(PlanInput::Overlap)), lines.Mm(p.Overlap));
             break;
         case PlanKind::Fixed: {
             std::string spacings;
             for (const double spacing : p.Spacings)
                 spacings += (spacings.empty() ? "" : "; ") + lines.Number(spacing);
-            lines.Value(lines.In({"Шаги L", "Spacings L"}),
+            lines.Value(lines.In(PlanInputCaption(PlanInput::Spacings)),
                         spacings + " " + lines.In({"мм", "mm"}));
             break;
         }
     }
-    lines.Value(lines.In({"Глубины от", "Depths from"}), lines.Mm(p.From.value_or(0)));
-    lines.Value(lines.In({"Глубины до", "Depths to"}), lines.Mm(p.To.value_or(in.design.DHeight)));
-    lines.Value(lines.In({"Отражений от дна", "Bottom reflections"}), std::to_string(p.Bounces));
-    lines.Value(lines.In({"Уровень", "Level"}),
+    lines.Value(lines.In(PlanInputCaption(PlanInput::From)), lines.Mm(p.From.value_or(0)));
+    lines.Value(lines.In(PlanInputCaption(PlanInput::To)), lines.Mm(p.To.value_or(in.design.DHeight)));
+    lines.Value(lines.In(PlanInputCaption(PlanInput::Bounces)), std::to_string(p.Bounces));
+    lines.Value(lines.In(PlanInputCaption(PlanInput::Level)),
                 lines.Number(p.LevelDb) + " " + lines.In({"дБ", "dB"}));
-    lines.Value(lines.In({"Полуширина валика", "Weld cap half width"}), lines.Mm(p.CapHalfWidth));
-    lines.Value(lines.In({"Проход над швом", "Pass over the weld"}),
+    lines.Value(lines.In(PlanInputCaption(PlanInput::CapHalfWidth)), lines.Mm(p.CapHalfWidth));
+    lines.Value(lines.In(PlanInputCaption(PlanInput::Flush)),
                 p.Flush ? lines.In({"да", "yes"}) : lines.In({"нет", "no"}));
-    lines.Value(lines.In({"Промежуток", "Gap"}), lines.Mm(p.Barrier));
-    lines.Value(lines.In({"Наклон отражателя", "Reflector tilt"}),
+    lines.Value(lines.In(PlanInputCaption(PlanInput::Barrier)), lines.Mm(p.Barrier));
+    lines.Value(lines.In(PlanInputCaption(PlanInput::Tilt)),
                 lines.Number(p.TiltDeg) + " " + lines.In({"град", "deg"}));
     if (plan.Refusal) {
         lines.Warning(RefusalText(*plan.Refusal, in.language));
@@ -128,13 +125,9 @@ std::vector<ReportLine> PlanLines(const ReportContentInputs& in, const ZonePlan&
     lines.Value(lines.In(kMinimumSpacing), lines.Mm(plan.MinSpacing));
     if (!AnyBand(plan)) lines.Warning(lines.In(kNoBandInPlate));
     if (plan.Uncovered.empty()) {
-        lines.Value(lines.In({"Не покрыто", "Not covered"}), lines.In({"нет", "none"}));
+        lines.Value(lines.In(kNotCovered), lines.In({"нет", "none"}));
     } else {
-        std::string gaps;
-        for (const DepthRange& gap : plan.Uncovered)
-            gaps += (gaps.empty() ? "" : "; ") + lines.Range(gap);
-        lines.Warning(lines.In({"Не покрыто: ", "Not covered: "}) + gaps + " " +
-                      lines.In({"мм", "mm"}));
+        lines.Warning(UncoveredText(plan, in.decimalSeparator, in.language));
     }
     return lines.Take();
 }

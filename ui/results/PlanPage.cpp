@@ -481,19 +481,11 @@ void PlanPage::ShowPlan() {
     QString summary = Words::tr("Глубины %1…%2 мм; мёртвая зона сверху %3 мм; наименьший шаг %4 мм")
                           .arg(Number(plan.From), Number(plan.To), Number(plan.TopDeadZone),
                                Number(plan.MinSpacing));
-    const bool anyBand = std::any_of(plan.Zones.begin(), plan.Zones.end(),
-                                     [](const PlanZone& zone) { return zone.Band.has_value(); });
-    if (!anyBand) {
-        QString why = Words::tr("Ни одна полоса не попадает в изделие.");
-        if (plan.TopDeadZone >= m_thickness) {
-            why = Words::tr(
-                      "Ни одна полоса не попадает в изделие: мёртвая зона под корпусом "
-                      "(%1 мм) не меньше толщины %2 мм. Отметьте ровную поверхность или "
-                      "уменьшите сдвиг ПЭП1 в корпусе.")
-                      .arg(Number(plan.TopDeadZone), Number(m_thickness));
-        }
+    if (!AnyBand(plan)) {
         summary += QString("<br><span style='color:%1'><b>%2</b></span>")
-                       .arg(kWarningColor, why.toHtmlEscaped());
+                       .arg(kWarningColor, QString::fromStdString(NoBandExplanation(
+                                               plan, m_thickness, m_separator, m_language))
+                                               .toHtmlEscaped());
     }
     m_summary->setText(summary);
 
@@ -508,12 +500,8 @@ void PlanPage::ShowPlan() {
         }
     }
     m_table->resizeColumnsToContents();
-    QStringList uncovered;
-    for (const DepthRange& gap : plan.Uncovered)
-        uncovered << Number(gap.From) + "…" + Number(gap.To);
-    m_uncovered->setText(uncovered.isEmpty()
-                             ? Words::tr("Не покрыто: нет")
-                             : Words::tr("Не покрыто: %1 мм").arg(uncovered.join("; ")));
+    m_uncovered->setText(
+        QString::fromStdString(tandem::UncoveredText(plan, m_separator, m_language)));
 }
 
 void PlanPage::DrawChart() {

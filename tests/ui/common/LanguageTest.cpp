@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include "ui/common/FakeDialogs.h"
 #include "design/InputCaptions.h"
 #include "design/PaintBox.h"
+#include "plan/PlanTexts.h"
+#include "results/PlanPage.h"
 #include "results/ResultsPanel.h"
 #include "SettingsFile.h"
 #include "design/SpinEdit.h"
@@ -227,6 +230,49 @@ TEST_F(LanguageTest, TheInputCaptionsAreThePanelsLabels) {
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(box->title().toStdString(), caption->group);
             }
+        }
+    }
+}
+
+// Likewise the zone plan's inputs: the page's labels are the captions the
+// report lists, unit aside; where the page is short of room, the row says
+// what it shows.
+TEST_F(LanguageTest, ThePlanInputCaptionsAreThePagesLabels) {
+    struct Row {
+        const char* control;
+        PlanInput input;
+        const char* englishPanel = nullptr;
+    };
+    const std::vector<Row> rows = {
+        {"PlanKindBox", PlanInput::Kind},
+        {"PlanZonesEdit", PlanInput::Zones, "Zones"},
+        {"PlanOverlapEdit", PlanInput::Overlap},
+        {"PlanSpacingsEdit", PlanInput::Spacings},
+        {"PlanFromEdit", PlanInput::From},
+        {"PlanToEdit", PlanInput::To},
+        {"PlanBouncesBox", PlanInput::Bounces},
+        {"PlanLevelEdit", PlanInput::Level},
+        {"PlanCapEdit", PlanInput::CapHalfWidth, "Cap half width"},
+        {"PlanFlushBox", PlanInput::Flush},
+        {"PlanBarrierEdit", PlanInput::Barrier},
+        {"PlanTiltEdit", PlanInput::Tilt},
+    };
+    PlanPage* page = form.Results()->Plan();
+    form.Results()->Pages()->setCurrentWidget(page);
+    auto* layout = page->findChild<QFormLayout*>();
+    ASSERT_NE(layout, nullptr);
+    for (const Language language : {Language::Russian, Language::English}) {
+        Choose(language == Language::English ? "EnglishLanguage" : "RussianLanguage");
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.control) + (language == Language::English ? " en" : " ru"));
+            auto* control = page->findChild<QWidget*>(row.control);
+            ASSERT_NE(control, nullptr);
+            auto* label = qobject_cast<QLabel*>(layout->labelForField(control));
+            ASSERT_NE(label, nullptr);
+            const QString caption = label->text().remove(QRegularExpression(" \\([^)]*\\)$"));
+            const char* own = language == Language::English ? row.englishPanel : nullptr;
+            EXPECT_EQ(caption.toStdString(),
+                      own ? own : std::string(PlanInputCaption(row.input).In(language)));
         }
     }
 }
