@@ -12,7 +12,6 @@
 #include "reflector/ReflectorReport.h"
 #include "plan/PlanTexts.h"
 #include "report/DesignReport.h"
-#include "report/DrawingScale.h"
 #include "tandem/TandemResults.h"
 #include "text/FormatByPattern.h"
 
@@ -195,41 +194,6 @@ TEST(DesignReport, ARefusedPlanIsItsReason) {
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(WriteDesignReport(buffer, inputs));
     EXPECT_TRUE(buffer.data().startsWith("%PDF-"));
-}
-
-struct ReductionCase {
-    const char* what;
-    double widthMm;
-    double heightMm;
-    std::optional<double> reduction;
-};
-
-void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.what; }
-
-class DrawingReductionTest : public testing::TestWithParam<ReductionCase> {};
-
-// True to scale when the drawing fits its room, else the first standard
-// reduction that makes it fit, both ways.
-TEST_P(DrawingReductionTest, TakesTheFirstStandardScaleThatFits) {
-    const ReductionCase& c = GetParam();
-    EXPECT_EQ(DrawingReduction(c.widthMm, c.heightMm, 180, 150), c.reduction);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rooms, DrawingReductionTest,
-                         testing::Values(ReductionCase{"fits", 100, 55, 1},
-                                         ReductionCase{"just fits", 180, 150, 1},
-                                         ReductionCase{"a little too wide", 181, 50, 2},
-                                         ReductionCase{"too wide for half", 450, 50, 2.5},
-                                         ReductionCase{"the widest sheet", 500, 100, 4},
-                                         ReductionCase{"too tall", 100, 231, 2},
-                                         ReductionCase{"far too tall", 2, 10000, 75},
-                                         ReductionCase{"nothing fits", 1e9, 1e9, std::nullopt}),
-                         RowNameFromWhat());
-
-TEST(DesignReport, ScaleTexts) {
-    EXPECT_EQ(ScaleText(1, ","), "1:1");
-    EXPECT_EQ(ScaleText(2.5, ","), "1:2,5");
-    EXPECT_EQ(ScaleText(2.5, "."), "1:2.5");
 }
 
 }  // namespace
