@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdio>
 
-#include "font/FontSubstitutes.h"
 #include "RatioTable.h"
+#include "font/FontSubstitutes.h"
 
 namespace {
 

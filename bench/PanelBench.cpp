@@ -10,13 +10,13 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "design/DesignTexts.h"
 #include "DrawCoverageChart.h"
-#include "results/PlanPage.h"
 #include "common/QtDialogs.h"
-#include "raster/RasterSurface.h"
-#include "results/ResultsPanel.h"
+#include "design/DesignTexts.h"
 #include "plan/ZonePlan.h"
+#include "raster/RasterSurface.h"
+#include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
 
 namespace tandem {
 namespace {

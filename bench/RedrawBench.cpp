@@ -16,8 +16,8 @@
 #include <new>
 #include <string>
 
-#include "design/DesignTexts.h"
 #include "DrawSheet.h"
+#include "design/DesignTexts.h"
 #include "raster/RasterSurface.h"
 #include "vector/VectorSurface.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Cp1251.h"
-#include "text/FormatByPattern.h"
 #include "plan/ZonePlan.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

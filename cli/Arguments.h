@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/DesignedSizes.h"
-#include "text/Language.h"
 #include "reflector/Reflector.h"
+#include "text/Language.h"
 
 namespace tandem {
 

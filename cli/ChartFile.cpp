@@ -3,11 +3,11 @@
 #include <QImage>
 
 #include "DrawCoverageChart.h"
+#include "StartGui.h"
 #include "font/FontSubstitutes.h"
-#include "vector/PaperWidth.h"
 #include "raster/RasterSurface.h"
 #include "save/SaveFile.h"
-#include "StartGui.h"
+#include "vector/PaperWidth.h"
 #include "vector/VectorFile.h"
 
 namespace tandem {

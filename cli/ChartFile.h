@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "text/Language.h"
-#include "vector/SheetFileType.h"
 #include "font/SheetFont.h"
 #include "plan/ZonePlan.h"
+#include "text/Language.h"
+#include "vector/SheetFileType.h"
 
 namespace tandem {
 

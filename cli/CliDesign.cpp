@@ -6,10 +6,10 @@
 
 #include "Cp1251.h"
 #include "FileNames.h"
-#include "text/FormatByPattern.h"
-#include "reflector/Reflector.h"
 #include "SheetMeasures.h"
 #include "StandardStreams.h"
+#include "reflector/Reflector.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

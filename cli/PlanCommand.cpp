@@ -7,11 +7,11 @@
 #include "ChartFile.h"
 #include "CliDesign.h"
 #include "Commands.h"
-#include "text/FormatByPattern.h"
 #include "Json.h"
 #include "plan/PlanTable.h"
 #include "plan/ZonePlan.h"
 #include "save/SaveFile.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

@@ -8,12 +8,12 @@
 #include "CliDesign.h"
 #include "Commands.h"
 #include "DrawSheet.h"
+#include "StartGui.h"
 #include "base/FileError.h"
 #include "font/FontSubstitutes.h"
-#include "vector/PaperWidth.h"
 #include "raster/RasterSurface.h"
+#include "vector/PaperWidth.h"
 #include "vector/SheetFileType.h"
-#include "StartGui.h"
 #include "vector/VectorFile.h"
 
 namespace tandem {

@@ -6,10 +6,10 @@
 
 #include "CliDesign.h"
 #include "Commands.h"
-#include "report/DesignReport.h"
+#include "StartGui.h"
 #include "base/FileError.h"
 #include "font/FontSubstitutes.h"
-#include "StartGui.h"
+#include "report/DesignReport.h"
 #include "vector/VectorFile.h"
 
 namespace tandem {

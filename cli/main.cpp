@@ -9,8 +9,8 @@
 
 #include "Arguments.h"
 #include "Commands.h"
-#include "base/FileError.h"
 #include "StandardStreams.h"
+#include "base/FileError.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Pixels.h"
+#include "SheetMeasures.h"
 #include "pair/PairTexts.h"
 #include "plan/PlanTexts.h"
 #include "text/FormatByPattern.h"
-#include "Pixels.h"
-#include "SheetMeasures.h"
 
 namespace tandem {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/Language.h"
 #include "Surface.h"
 #include "plan/ZonePlan.h"
+#include "text/Language.h"
 
 namespace tandem {
 

@@ -1,9 +1,9 @@
 #include "DrawCrossingMarks.h"
 
-#include "text/FormatByPattern.h"
 #include "Pixels.h"
 #include "SheetMeasures.h"
 #include "tandem/TandemResults.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

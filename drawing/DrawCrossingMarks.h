@@ -6,9 +6,9 @@
 
 #include <string_view>
 
+#include "Surface.h"
 #include "design/DesignParameters.h"
 #include "text/Language.h"
-#include "Surface.h"
 
 namespace tandem {
 

@@ -2,9 +2,9 @@
 
 #include "PathWriter.h"
 #include "Pixels.h"
+#include "SheetMeasures.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeLegend.h"
-#include "SheetMeasures.h"
 
 namespace tandem {
 

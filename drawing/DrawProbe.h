@@ -7,10 +7,10 @@
 
 #include <string_view>
 
-#include "design/DesignSource.h"
-#include "text/Language.h"
-#include "probe/ProbeParameters.h"
 #include "Surface.h"
+#include "design/DesignSource.h"
+#include "probe/ProbeParameters.h"
+#include "text/Language.h"
 
 namespace tandem {
 

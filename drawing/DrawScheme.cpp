@@ -4,10 +4,10 @@
 #include <string>
 
 #include "DrawProbe.h"
-#include "text/FormatByPattern.h"
 #include "Pixels.h"
-#include "probe/ProbeParameters.h"
 #include "SheetMeasures.h"
+#include "probe/ProbeParameters.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

@@ -12,9 +12,9 @@
 
 #include <string_view>
 
+#include "Surface.h"
 #include "design/DesignSource.h"
 #include "text/Language.h"
-#include "Surface.h"
 
 namespace tandem {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Cp1251.h"
-#include "design/FieldRules.h"
 #include "RegularFile.h"
+#include "design/FieldRules.h"
 
 namespace tandem {
 

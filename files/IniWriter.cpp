@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "base/FileError.h"
 #include "IniReader.h"
 #include "RegularFile.h"
 #include "WholeFileReplace.h"
+#include "base/FileError.h"
 
 namespace tandem {
 

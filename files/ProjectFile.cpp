@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Cp1251.h"
-#include "base/FileError.h"
 #include "PlanSection.h"
 #include "ProjectSections.h"
+#include "base/FileError.h"
 
 namespace tandem {
 

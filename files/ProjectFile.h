@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/ColorValue.h"
 #include "ProjectRecords.h"
+#include "base/ColorValue.h"
 
 namespace tandem {
 

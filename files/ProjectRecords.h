@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "design/DesignParameters.h"
 #include "base/DesignedSizes.h"
-#include "text/Language.h"
+#include "design/DesignParameters.h"
 #include "design/TestPiece.h"
 #include "plan/ZonePlan.h"
+#include "text/Language.h"
 
 namespace tandem {
 

@@ -58,10 +58,9 @@ int32_t ProjectState::FieldValue(NumericField field) const {
 }
 
 ProjectValues ProjectState::Values() const {
-    ProjectValues values{m_filesPath,         m_window,    m_fontName,
-                         m_fontSize,          m_fontColor, m_design.PEPName(),
-                         m_design.Naplavka(), {},          m_plan,
-                         m_piece};
+    ProjectValues values{
+        m_filesPath,         m_window, m_fontName, m_fontSize, m_fontColor, m_design.PEPName(),
+        m_design.Naplavka(), {},       m_plan,     m_piece};
     for (const auto& info : NumericFields()) {
         values.fields[static_cast<std::size_t>(info.field)] = FieldValue(info.field);
     }

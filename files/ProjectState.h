@@ -5,9 +5,9 @@
 // command line loads and saves projects through it, applying what a file
 // read by the same rules as the window does.
 
-#include "design/DesignTexts.h"
 #include "ProjectFile.h"
 #include "ProjectRecords.h"
+#include "design/DesignTexts.h"
 
 namespace tandem {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string_view>
 
-#include "base/FileError.h"
 #include "FileNames.h"
+#include "base/FileError.h"
 
 namespace tandem {
 

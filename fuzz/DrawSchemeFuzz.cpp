@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "design/DesignTexts.h"
 #include "DrawSheet.h"
 #include "FuzzGui.h"
-#include "raster/RasterSurface.h"
 #include "RecordingSurface.h"
+#include "design/DesignTexts.h"
+#include "raster/RasterSurface.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tandem;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "FuzzGui.h"
-#include "raster/RasterSurface.h"
 #include "output/raster/ReferenceLine.h"
+#include "raster/RasterSurface.h"
 
 namespace {
 

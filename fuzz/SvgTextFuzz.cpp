@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "design/DesignTexts.h"
 #include "FuzzGui.h"
+#include "design/DesignTexts.h"
 #include "vector/VectorFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -14,12 +14,12 @@
 
 #include "DrawCrossingMarks.h"
 #include "RecordingSurface.h"
-#include "reflector/Reflector.h"
-#include "tandem/TandemReport.h"
-#include "tandem/TandemResults.h"
 #include "model/reflector/ReflectorChecks.h"
 #include "model/tandem/TandemResultsChecks.h"
+#include "reflector/Reflector.h"
 #include "reflector/ReflectorReport.h"
+#include "tandem/TandemReport.h"
+#include "tandem/TandemResults.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tandem;

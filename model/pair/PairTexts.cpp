@@ -50,13 +50,13 @@ std::string RefusalNote(const PlanRefusal& refusal, Language language) {
         case RefusalReason::NotIntoPlate:
             return ofTransducer({"луч не входит в изделие", "no ray enters the plate"});
         case RefusalReason::PastSecondCritical:
-            return ofTransducer({"угол ввода за вторым критическим",
-                                 "wedge angle past the second critical angle"});
+            return ofTransducer(
+                {"угол ввода за вторым критическим", "wedge angle past the second critical angle"});
         case RefusalReason::NotComputable:
             return ofTransducer({"акустика не вычисляется", "acoustics cannot be computed"});
         case RefusalReason::SpeedsNotPositive:
-            return in({"Скорости звука должны быть больше нуля",
-                       "Sound velocities must be above zero"});
+            return in(
+                {"Скорости звука должны быть больше нуля", "Sound velocities must be above zero"});
         case RefusalReason::NoRaysAtTilt:
             return in({"При таком наклоне отражателя лучи не входят в изделие",
                        "At this reflector tilt no ray enters the plate"});

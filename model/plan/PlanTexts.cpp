@@ -48,7 +48,6 @@ Texts ZoneFlagTexts(ZoneFlag flag) {
     return {};
 }
 
-
 }  // namespace
 
 std::string_view PlanKindText(PlanKind kind, Language language) {
@@ -58,8 +57,6 @@ std::string_view PlanKindText(PlanKind kind, Language language) {
 std::string_view ZoneFlagText(ZoneFlag flag, Language language) {
     return ZoneFlagTexts(flag).In(language);
 }
-
-
 
 Texts PlanInputCaption(PlanInput input) {
     switch (input) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text/Language.h"
 #include "pair/PairTexts.h"
 #include "plan/ZonePlan.h"
+#include "text/Language.h"
 
 namespace tandem {
 

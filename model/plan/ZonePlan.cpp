@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace tandem {
 
 namespace {
@@ -92,8 +91,6 @@ bool InputsInRange(const PlanInputs& in, double from, double to) {
 
 }  // namespace
 
-
-
 std::string_view PlanKindId(PlanKind kind) {
     switch (kind) {
         case PlanKind::Equal:
@@ -142,13 +139,6 @@ std::string_view ZoneFlagId(ZoneFlag flag) {
 bool HasFlag(const PlanZone& zone, ZoneFlag flag) {
     return zone.Flags.test(static_cast<std::size_t>(flag));
 }
-
-
-
-
-
-
-
 
 ZonePlan ComputeZonePlan(const DesignParameters& design, const PlanInputs& inputs) {
     ZonePlan plan;

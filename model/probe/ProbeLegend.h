@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "text/FormatByPattern.h"
-#include "text/Language.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeParameters.h"
+#include "text/FormatByPattern.h"
+#include "text/Language.h"
 
 namespace tandem {
 

@@ -6,11 +6,11 @@
 #include <variant>
 
 #include "numeric/BracketedRoot.h"
+#include "numeric/UnimodalTop.h"
 #include "pair/Directivity.h"
 #include "pair/PlanPair.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeParameters.h"
-#include "numeric/UnimodalTop.h"
 
 namespace tandem {
 

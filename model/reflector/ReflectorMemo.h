@@ -7,11 +7,11 @@
 #include <array>
 #include <cstdint>
 
+#include "base/Kept.h"
 #include "design/DesignParameters.h"
 #include "design/ResultFields.h"
-#include "base/Kept.h"
-#include "reflector/Reflector.h"
 #include "pair/PairInputs.h"
+#include "reflector/Reflector.h"
 
 namespace tandem {
 

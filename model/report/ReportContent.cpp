@@ -107,7 +107,8 @@ std::vector<ReportLine> PlanLines(const ReportContentInputs& in, const ZonePlan&
         }
     }
     lines.Value(lines.In(PlanInputCaption(PlanInput::From)), lines.Mm(p.From.value_or(0)));
-    lines.Value(lines.In(PlanInputCaption(PlanInput::To)), lines.Mm(p.To.value_or(in.design.DHeight)));
+    lines.Value(lines.In(PlanInputCaption(PlanInput::To)),
+                lines.Mm(p.To.value_or(in.design.DHeight)));
     lines.Value(lines.In(PlanInputCaption(PlanInput::Bounces)), std::to_string(p.Bounces));
     lines.Value(lines.In(PlanInputCaption(PlanInput::Level)),
                 lines.Number(p.LevelDb) + " " + lines.In({"дБ", "dB"}));

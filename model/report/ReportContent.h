@@ -14,8 +14,8 @@
 #include "plan/ZonePlan.h"
 #include "report/ReportTime.h"
 #include "tandem/TandemReport.h"
-#include "text/ReportRows.h"
 #include "text/Language.h"
+#include "text/ReportRows.h"
 
 namespace tandem {
 

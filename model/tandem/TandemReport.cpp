@@ -9,7 +9,8 @@ namespace tandem {
 
 namespace {
 
-std::string TandemWarningText(const TandemResults& r, TandemWarning warning, const ReportRows& rows) {
+std::string TandemWarningText(const TandemResults& r, TandemWarning warning,
+                              const ReportRows& rows) {
     switch (warning) {
         case TandemWarning::SpacingBelowMinimum:
             return rows.In({"Расстояние между ПЭП L меньше наименьшего (",
@@ -79,8 +80,6 @@ std::string PathWarningText(const TandemResults& r, PathWarning warning, const R
     }
     return {};
 }
-
-
 
 }  // namespace
 
@@ -168,9 +167,5 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
     }
     return rows.Take();
 }
-
-
-
-
 
 }  // namespace tandem

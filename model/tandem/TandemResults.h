@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "design/DesignParameters.h"
+#include "pair/PlanPair.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeParameters.h"
 #include "probe/ProbeResults.h"
-#include "pair/PlanPair.h"
 
 namespace tandem {
 

@@ -31,8 +31,8 @@
 #include <memory>
 #include <string_view>
 
-#include "font/SheetFont.h"
 #include "Surface.h"
+#include "font/SheetFont.h"
 
 namespace tandem {
 

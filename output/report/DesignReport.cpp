@@ -1,5 +1,4 @@
 #include "report/DesignReport.h"
-#include "report/DrawingScale.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -21,6 +20,7 @@
 #include "SheetMeasures.h"
 #include "base/DesignedSizes.h"
 #include "design/DesignTexts.h"
+#include "report/DrawingScale.h"
 #include "report/PdfDate.h"
 #include "save/SaveFile.h"
 #include "text/FormatByPattern.h"
@@ -275,8 +275,7 @@ std::vector<Block> SheetBlocks(const ReportInputs& in, const Style& style,
                  DrawSheet(surface, source, in.layers, in.decimalSeparator, in.language);
              });
          }});
-    const std::string note =
-        ScaleNote(reduction, design.Scale, in.decimalSeparator, in.language);
+    const std::string note = ScaleNote(reduction, design.Scale, in.decimalSeparator, in.language);
     blocks.push_back(TextBlock(note, style.body, device));
     return blocks;
 }
@@ -393,7 +392,8 @@ std::vector<Block> Blocks(const ReportInputs& in, const DesignReportContent& con
             add(std::move(block));
         const std::size_t left = content.zones.rows.size() - zonesShown;
         if (left > 0) {
-            add(TextBlock(ZonesLeftOutNote(left, in.language), style.bold, device, false, kWarningColor));
+            add(TextBlock(ZonesLeftOutNote(left, in.language), style.bold, device, false,
+                          kWarningColor));
         }
     }
     return blocks;

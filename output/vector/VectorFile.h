@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "design/DesignSource.h"
-#include "base/DesignedSizes.h"
 #include "DrawSheet.h"
+#include "base/DesignedSizes.h"
+#include "design/DesignSource.h"
+#include "font/SheetFont.h"
 #include "text/Language.h"
 #include "vector/PaperWidth.h"
-#include "font/SheetFont.h"
 
 namespace tandem {
 

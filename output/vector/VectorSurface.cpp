@@ -9,10 +9,10 @@
 #include <cmath>
 #include <span>
 
-#include "font/FontSubstitutes.h"
 #include "LineSteps.h"
-#include "raster/LineWriter.h"
+#include "font/FontSubstitutes.h"
 #include "font/QtColor.h"
+#include "raster/LineWriter.h"
 
 namespace tandem {
 

@@ -14,8 +14,8 @@
 #include <QString>
 #include <string>
 
-#include "font/SheetFont.h"
 #include "Surface.h"
+#include "font/SheetFont.h"
 
 namespace tandem {
 

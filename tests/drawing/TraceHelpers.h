@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSurface.h"
 #include "design/DesignTexts.h"
 #include "text/Language.h"
-#include "RecordingSurface.h"
 
 namespace tandem {
 

@@ -5,10 +5,10 @@
 
 #include <csignal>
 
-#include "base/FileError.h"
 #include "IniReader.h"
 #include "IniWriter.h"
 #include "TempDir.h"
+#include "base/FileError.h"
 
 namespace tandem {
 namespace {

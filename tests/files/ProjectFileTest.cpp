@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Cp1251.h"
-#include "base/FileError.h"
 #include "ProjectFile.h"
 #include "ProjectState.h"
 #include "TempDir.h"
 #include "TestRowName.h"
+#include "base/FileError.h"
 
 namespace tandem {
 namespace {

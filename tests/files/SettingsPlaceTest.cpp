@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "base/FileError.h"
 #include "ProjectState.h"
 #include "SettingsFile.h"
 #include "SettingsPlace.h"
 #include "TempDir.h"
 #include "TestRowName.h"
+#include "base/FileError.h"
 
 namespace tandem {
 namespace {

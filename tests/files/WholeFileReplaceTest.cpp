@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "base/FileError.h"
 #include "TempDir.h"
 #include "TestRowName.h"
 #include "WholeFileReplace.h"
+#include "base/FileError.h"
 
 namespace tandem {
 namespace {

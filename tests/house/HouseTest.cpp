@@ -31,10 +31,10 @@ const std::map<std::string, std::set<std::string>> kBelow = {
 };
 
 struct Source {
-    std::string path;   // from the root, e.g. "model/plan/ZonePlan.cpp"
-    std::string floor;  // "model"
-    std::string room;   // "model/plan", or the floor for a unit in none
-    std::string unit;   // the path without its ending
+    std::string path;                 // from the root, e.g. "model/plan/ZonePlan.cpp"
+    std::string floor;                // "model"
+    std::string room;                 // "model/plan", or the floor for a unit in none
+    std::string unit;                 // the path without its ending
     std::vector<std::string> quoted;  // #include "..."
     std::vector<std::string> angled;  // #include <...>
 };

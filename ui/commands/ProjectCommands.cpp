@@ -5,18 +5,18 @@
 #include <QWidget>
 
 #include "Cp1251.h"
-#include "design/DesignPanels.h"
-#include "common/Dialogs.h"
-#include "base/FileError.h"
 #include "FileNames.h"
+#include "ProjectFile.h"
+#include "ProjectTarget.h"
+#include "base/FileError.h"
+#include "common/Dialogs.h"
+#include "common/Words.h"
+#include "design/DesignPanels.h"
 #include "design/PaintBox.h"
 #include "design/SpinEdit.h"
 #include "results/PlanPage.h"
 #include "results/ResultsPanel.h"
-#include "ProjectFile.h"
-#include "ProjectTarget.h"
 #include "window/WindowFrame.h"
-#include "common/Words.h"
 
 namespace tandem {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "report/DesignReport.h"
-#include "common/Dialogs.h"
-#include "base/FileError.h"
-#include "design/PaintBox.h"
-#include "vector/PaperWidth.h"
-#include "picture/PictureOutput.h"
 #include "SheetMeasures.h"
+#include "base/FileError.h"
+#include "common/Dialogs.h"
+#include "design/PaintBox.h"
+#include "picture/PictureOutput.h"
+#include "report/DesignReport.h"
+#include "vector/PaperWidth.h"
 #include "vector/VectorFile.h"
 
 namespace tandem {

@@ -33,7 +33,8 @@ class SheetCommands final {
     void ExportDrawing();
     // The report of the design with its zone plan and the results' target
     // depth, into a PDF file the user names.
-    void SaveReport(const PlanInputs& plan, const TestPiece& piece, std::optional<double> targetDepth);
+    void SaveReport(const PlanInputs& plan, const TestPiece& piece,
+                    std::optional<double> targetDepth);
 
   private:
     QPrinter& Printer();

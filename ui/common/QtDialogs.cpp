@@ -17,8 +17,8 @@
 #include <QPushButton>
 
 #include "common/FontColors.h"
-#include "font/QtColor.h"
 #include "common/Words.h"
+#include "font/QtColor.h"
 
 namespace tandem {
 

@@ -9,8 +9,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "design/SpinEdit.h"
 #include "common/Words.h"
+#include "design/SpinEdit.h"
 
 namespace tandem {
 

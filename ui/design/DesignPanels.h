@@ -10,9 +10,9 @@
 #include <QObject>
 #include <array>
 
+#include "ProjectRecords.h"
 #include "design/DesignParameters.h"
 #include "design/DesignSource.h"
-#include "ProjectRecords.h"
 
 class QCheckBox;
 class QLineEdit;

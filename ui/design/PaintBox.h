@@ -13,11 +13,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "design/DesignSource.h"
 #include "DrawSheet.h"
 #include "common/DevicePixelImage.h"
-#include "raster/RasterSurface.h"
+#include "design/DesignSource.h"
 #include "font/SheetFont.h"
+#include "raster/RasterSurface.h"
 
 namespace tandem {
 

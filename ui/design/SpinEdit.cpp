@@ -12,8 +12,8 @@
 #include <QValidator>
 
 #include "common/Beep.h"
-#include "design/StepButton.h"
 #include "common/Words.h"
+#include "design/StepButton.h"
 
 namespace tandem {
 

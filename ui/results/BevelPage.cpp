@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "text/FormatByPattern.h"
+#include "common/Words.h"
 #include "plan/PlanTexts.h"
 #include "reflector/Reflector.h"
-#include "results/WarningColor.h"
-#include "results/TypedNumber.h"
-#include "common/Words.h"
 #include "reflector/ReflectorReport.h"
+#include "results/TypedNumber.h"
+#include "results/WarningColor.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

@@ -429,7 +429,6 @@ void PlanPage::SetInputs(const PlanInputs& inputs) {
     Refresh();
 }
 
-
 void PlanPage::ReadInputs() {
     if (m_filling) return;
     m_guard([this] {
@@ -483,9 +482,10 @@ void PlanPage::ShowPlan() {
                                Number(plan.MinSpacing));
     if (!AnyBand(plan)) {
         summary += QString("<br><span style='color:%1'><b>%2</b></span>")
-                       .arg(kWarningColor, QString::fromStdString(NoBandExplanation(
-                                               plan, m_thickness, m_separator, m_language))
-                                               .toHtmlEscaped());
+                       .arg(kWarningColor,
+                            QString::fromStdString(
+                                NoBandExplanation(plan, m_thickness, m_separator, m_language))
+                                .toHtmlEscaped());
     }
     m_summary->setText(summary);
 

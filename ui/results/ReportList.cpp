@@ -20,8 +20,8 @@
 #include <cmath>
 #include <optional>
 
-#include "results/WarningColor.h"
 #include "common/Words.h"
+#include "results/WarningColor.h"
 
 namespace tandem {
 

@@ -8,16 +8,16 @@
 #include <QVBoxLayout>
 #include <bit>
 
+#include "common/Words.h"
+#include "probe/LegendReport.h"
+#include "reflector/Reflector.h"
+#include "reflector/ReflectorReport.h"
 #include "results/BevelPage.h"
 #include "results/PlanPage.h"
-#include "reflector/Reflector.h"
 #include "results/ReportList.h"
-#include "tandem/TandemReport.h"
 #include "results/TypedNumber.h"
 #include "results/WarningColor.h"
-#include "common/Words.h"
-#include "reflector/ReflectorReport.h"
-#include "probe/LegendReport.h"
+#include "tandem/TandemReport.h"
 
 namespace tandem {
 

@@ -17,14 +17,14 @@
 #include <tuple>
 #include <vector>
 
-#include "design/DesignSource.h"
-#include "design/TestPiece.h"
 #include "base/Kept.h"
 #include "common/Guard.h"
-#include "text/Language.h"
+#include "design/DesignSource.h"
+#include "design/TestPiece.h"
 #include "reflector/ReflectorMemo.h"
 #include "tandem/PlanPairMemo.h"
 #include "tandem/TandemReport.h"
+#include "text/Language.h"
 
 class QLineEdit;
 class QTabWidget;

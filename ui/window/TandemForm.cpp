@@ -18,21 +18,21 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/Beep.h"
-#include "results/BevelPage.h"
-#include "design/DesignPanels.h"
-#include "base/DesignedSizes.h"
-#include "common/ErrorBox.h"
 #include "FileNames.h"
-#include "design/PaintBox.h"
-#include "results/PlanPage.h"
-#include "commands/ProjectCommands.h"
-#include "results/ResultsPanel.h"
 #include "SettingsFile.h"
+#include "base/DesignedSizes.h"
+#include "commands/ProjectCommands.h"
 #include "commands/SheetCommands.h"
-#include "design/SpinEdit.h"
-#include "window/WindowFrame.h"
+#include "common/Beep.h"
+#include "common/ErrorBox.h"
 #include "common/Words.h"
+#include "design/DesignPanels.h"
+#include "design/PaintBox.h"
+#include "design/SpinEdit.h"
+#include "results/BevelPage.h"
+#include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
+#include "window/WindowFrame.h"
 
 namespace tandem {
 
@@ -123,7 +123,8 @@ TTandemForm::TTandemForm(Dialogs& dialogs, std::string settingsPath, std::string
                                                    menuBar()->sizeHint().height());
     m_frame = std::make_unique<WindowFrame>(*this, clientSize);
     m_projects = std::make_unique<ProjectCommands>(
-        *this, m_dialogs, ProjectView{*m_panels, *m_paintBox, *m_frame, *m_results->Plan(), *m_results},
+        *this, m_dialogs,
+        ProjectView{*m_panels, *m_paintBox, *m_frame, *m_results->Plan(), *m_results},
         m_startFolder);
     m_sheet = std::make_unique<SheetCommands>(*this, m_dialogs, *m_paintBox, *m_panels);
 

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "design/DesignParameters.h"
 #include "common/Dialogs.h"
-#include "text/Language.h"
+#include "design/DesignParameters.h"
 #include "font/SheetFont.h"
+#include "text/Language.h"
 #include "window/WindowMenus.h"
 
 class QCheckBox;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "font/FontSubstitutes.h"
 #include "commands/ProjectCommands.h"
 #include "common/QtDialogs.h"
+#include "common/Words.h"
+#include "font/FontSubstitutes.h"
 #include "window/StartSettings.h"
 #include "window/TandemForm.h"
 #include "window/WindowArguments.h"
-#include "common/Words.h"
 
 namespace {
 

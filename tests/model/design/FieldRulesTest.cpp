@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TestRowName.h"
 #include "design/DesignParameters.h"
 #include "design/FieldRules.h"
-#include "TestRowName.h"
 
 namespace tandem {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/PlanTable.h"
 #include "TestRowName.h"
+#include "plan/PlanTable.h"
 
 namespace tandem {
 namespace {

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "pair/Directivity.h"
-#include "probe/ProbeGeometry.h"
 #include "TestRowName.h"
+#include "pair/Directivity.h"
 #include "plan/ZonePlan.h"
+#include "probe/ProbeGeometry.h"
 
 namespace tandem {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "TestRowName.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeLegend.h"
-#include "TestRowName.h"
 
 namespace tandem {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CyrillicText.h"
-#include "tandem/TandemReport.h"
 #include "model/tandem/TandemResultsChecks.h"
 #include "reflector/ReflectorReport.h"
+#include "tandem/TandemReport.h"
 
 namespace tandem {
 

@@ -7,11 +7,11 @@
 #include <variant>
 #include <vector>
 
+#include "TestRowName.h"
+#include "model/reflector/ReflectorChecks.h"
 #include "pair/PlanPair.h"
 #include "reflector/Reflector.h"
 #include "tandem/TandemResults.h"
-#include "TestRowName.h"
-#include "model/reflector/ReflectorChecks.h"
 
 namespace tandem {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "design/DesignParameters.h"
 #include "design/InputCaptions.h"
-#include "report/ReportContent.h"
 #include "reflector/ReflectorReport.h"
+#include "report/ReportContent.h"
 
 namespace tandem {
 namespace {

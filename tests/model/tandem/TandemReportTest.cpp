@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "CyrillicText.h"
-#include "tandem/TandemReport.h"
 #include "TestRowName.h"
 #include "probe/LegendReport.h"
+#include "tandem/TandemReport.h"
 
 namespace tandem {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "text/FormatByPattern.h"
 #include "tandem/TandemReport.h"
 #include "tandem/TandemResults.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "TestRowName.h"
+#include "model/tandem/TandemResultsChecks.h"
+#include "plan/ZonePlan.h"
 #include "probe/ProbeGeometry.h"
 #include "tandem/TandemReport.h"
 #include "tandem/TandemResults.h"
-#include "TestRowName.h"
-#include "plan/ZonePlan.h"
-#include "model/tandem/TandemResultsChecks.h"
 
 namespace tandem {
 namespace {

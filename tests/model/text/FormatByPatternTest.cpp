@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <limits>
 
-#include "text/FormatByPattern.h"
 #include "TestRowName.h"
+#include "text/FormatByPattern.h"
 
 namespace tandem {
 namespace {

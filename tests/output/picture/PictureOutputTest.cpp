@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "TestFiles.h"
 #include "base/FileError.h"
 #include "picture/PictureOutput.h"
-#include "TestFiles.h"
 
 namespace tandem {
 namespace {

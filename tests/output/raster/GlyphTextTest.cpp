@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "base/ColorValue.h"
-#include "raster/RasterSurface.h"
-#include "font/SheetFont.h"
 #include "TestRowName.h"
+#include "base/ColorValue.h"
+#include "font/SheetFont.h"
+#include "raster/RasterSurface.h"
 #include "vector/VectorSurface.h"
 
 namespace tandem {

@@ -3,13 +3,13 @@
 #include <QPainter>
 #include <random>
 
+#include "DrawScheme.h"
+#include "TestRowName.h"
 #include "design/DesignParameters.h"
 #include "design/DesignTexts.h"
-#include "DrawScheme.h"
-#include "raster/RasterSurface.h"
-#include "output/raster/ReferenceLine.h"
 #include "font/SheetFont.h"
-#include "TestRowName.h"
+#include "output/raster/ReferenceLine.h"
+#include "raster/RasterSurface.h"
 #include "vector/VectorSurface.h"
 
 namespace tandem {

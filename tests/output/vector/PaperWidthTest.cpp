@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "vector/PaperWidth.h"
 #include "TestRowName.h"
+#include "vector/PaperWidth.h"
 
 namespace tandem {
 namespace {

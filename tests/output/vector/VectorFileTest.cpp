@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "design/DesignTexts.h"
 #include "DrawScheme.h"
-#include "base/FileError.h"
 #include "RecordingSurface.h"
 #include "TestFiles.h"
-#include "vector/VectorFile.h"
+#include "base/FileError.h"
+#include "design/DesignTexts.h"
 #include "files/TempDir.h"
+#include "vector/VectorFile.h"
 
 namespace tandem {
 namespace {

@@ -10,15 +10,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/common/FakeDialogs.h"
-#include "design/PaintBox.h"
 #include "QtPrinters.h"
-#include "commands/SheetCommands.h"
-#include "design/SpinEdit.h"
-#include "window/TandemForm.h"
 #include "TestFiles.h"
 #include "TestRowName.h"
+#include "commands/SheetCommands.h"
+#include "design/PaintBox.h"
+#include "design/SpinEdit.h"
 #include "files/TempDir.h"
+#include "ui/common/FakeDialogs.h"
+#include "window/TandemForm.h"
 
 namespace tandem {
 namespace {

@@ -17,22 +17,22 @@
 #include <optional>
 #include <sstream>
 
-#include "common/Beep.h"
 #include "CliRunner.h"
-#include "design/DesignTexts.h"
 #include "DrawScheme.h"
 #include "FileNames.h"
 #include "ProjectFile.h"
 #include "ProjectState.h"
-#include "ui/common/FakeDialogs.h"
-#include "design/PaintBox.h"
-#include "commands/ProjectCommands.h"
 #include "QtPrinters.h"
-#include "raster/RasterSurface.h"
+#include "TestFiles.h"
+#include "commands/ProjectCommands.h"
+#include "common/Beep.h"
+#include "design/DesignTexts.h"
+#include "design/PaintBox.h"
 #include "design/SpinEdit.h"
+#include "raster/RasterSurface.h"
+#include "ui/common/FakeDialogs.h"
 #include "window/StartSettings.h"
 #include "window/TandemForm.h"
-#include "TestFiles.h"
 #include "window/WindowFrame.h"
 
 namespace tandem {

@@ -15,15 +15,15 @@
 #include <utility>
 #include <vector>
 
-#include "ui/common/FakeDialogs.h"
-#include "design/PaintBox.h"
-#include "commands/ProjectCommands.h"
-#include "design/SpinEdit.h"
-#include "window/TandemForm.h"
 #include "TestFiles.h"
+#include "commands/ProjectCommands.h"
+#include "design/PaintBox.h"
+#include "design/SpinEdit.h"
 #include "files/TempDir.h"
 #include "results/PlanPage.h"
 #include "results/ResultsPanel.h"
+#include "ui/common/FakeDialogs.h"
+#include "window/TandemForm.h"
 
 namespace tandem {
 namespace {

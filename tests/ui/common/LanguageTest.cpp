@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -19,20 +15,23 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include "results/BevelPage.h"
-#include "ui/common/FakeDialogs.h"
-#include "design/InputCaptions.h"
-#include "design/PaintBox.h"
-#include "plan/PlanTexts.h"
-#include "results/PlanPage.h"
-#include "results/ResultsPanel.h"
 #include "SettingsFile.h"
-#include "design/SpinEdit.h"
-#include "window/TandemForm.h"
 #include "TestFiles.h"
 #include "common/Words.h"
+#include "design/InputCaptions.h"
+#include "design/PaintBox.h"
+#include "design/SpinEdit.h"
 #include "files/TempDir.h"
+#include "plan/PlanTexts.h"
+#include "results/BevelPage.h"
+#include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
+#include "ui/common/FakeDialogs.h"
+#include "window/TandemForm.h"
 
 namespace tandem {
 namespace {
@@ -204,8 +203,9 @@ TEST_F(LanguageTest, TheInputCaptionsAreThePanelsLabels) {
         const auto captions = InputCaptions(language);
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.name) + (language == Language::English ? " en" : " ru"));
-            const auto caption = std::find_if(captions.begin(), captions.end(),
-                                              [&](const InputCaption& c) { return c.name == row.name; });
+            const auto caption =
+                std::find_if(captions.begin(), captions.end(),
+                             [&](const InputCaption& c) { return c.name == row.name; });
             ASSERT_NE(caption, captions.end());
             QStringList words;
             for (const char* label : row.labels) {
@@ -264,7 +264,8 @@ TEST_F(LanguageTest, ThePlanInputCaptionsAreThePagesLabels) {
     for (const Language language : {Language::Russian, Language::English}) {
         Choose(language == Language::English ? "EnglishLanguage" : "RussianLanguage");
         for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(row.control) + (language == Language::English ? " en" : " ru"));
+            SCOPED_TRACE(std::string(row.control) +
+                         (language == Language::English ? " en" : " ru"));
             auto* control = page->findChild<QWidget*>(row.control);
             ASSERT_NE(control, nullptr);
             auto* label = qobject_cast<QLabel*>(layout->labelForField(control));

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "ProjectFile.h"
-#include "common/QtDialogs.h"
 #include "QtPrinters.h"
+#include "common/QtDialogs.h"
 
 namespace tandem {
 namespace {

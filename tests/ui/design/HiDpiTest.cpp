@@ -10,16 +10,16 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "design/DesignTexts.h"
 #include "DrawCoverageChart.h"
 #include "DrawScheme.h"
-#include "ui/common/FakeDialogs.h"
-#include "font/FontSubstitutes.h"
+#include "design/DesignTexts.h"
 #include "design/PaintBox.h"
-#include "results/PlanPage.h"
-#include "raster/RasterSurface.h"
-#include "results/ResultsPanel.h"
 #include "design/SpinEdit.h"
+#include "font/FontSubstitutes.h"
+#include "raster/RasterSurface.h"
+#include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
+#include "ui/common/FakeDialogs.h"
 #include "window/TandemForm.h"
 
 namespace tandem {

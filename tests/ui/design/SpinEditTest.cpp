@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "QtPrinters.h"
 #include "common/Beep.h"
 #include "design/DesignParameters.h"
-#include "QtPrinters.h"
 #include "design/SpinEdit.h"
 #include "design/StepButton.h"
 

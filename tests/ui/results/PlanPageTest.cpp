@@ -14,17 +14,17 @@
 #include <functional>
 
 #include "DrawCoverageChart.h"
-#include "ui/common/FakeDialogs.h"
-#include "results/PlanPage.h"
-#include "plan/PlanTable.h"
-#include "commands/ProjectCommands.h"
 #include "ProjectFile.h"
-#include "raster/RasterSurface.h"
-#include "results/ResultsPanel.h"
-#include "design/SpinEdit.h"
-#include "window/TandemForm.h"
 #include "TestFiles.h"
+#include "commands/ProjectCommands.h"
+#include "design/SpinEdit.h"
 #include "files/TempDir.h"
+#include "plan/PlanTable.h"
+#include "raster/RasterSurface.h"
+#include "results/PlanPage.h"
+#include "results/ResultsPanel.h"
+#include "ui/common/FakeDialogs.h"
+#include "window/TandemForm.h"
 
 namespace tandem {
 namespace {

@@ -8,17 +8,17 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "results/BevelPage.h"
-#include "ui/common/FakeDialogs.h"
-#include "design/PaintBox.h"
-#include "results/PlanPage.h"
+#include "TestFiles.h"
 #include "commands/ProjectCommands.h"
+#include "design/PaintBox.h"
+#include "design/SpinEdit.h"
+#include "files/TempDir.h"
+#include "results/BevelPage.h"
+#include "results/PlanPage.h"
 #include "results/ReportList.h"
 #include "results/ResultsPanel.h"
-#include "design/SpinEdit.h"
+#include "ui/common/FakeDialogs.h"
 #include "window/TandemForm.h"
-#include "TestFiles.h"
-#include "files/TempDir.h"
 
 namespace tandem {
 namespace {

@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "results/ReportList.h"
 #include "TestRowName.h"
+#include "results/ReportList.h"
 #include "results/WarningColor.h"
 
 namespace tandem {

@@ -12,18 +12,18 @@
 #include <filesystem>
 #include <functional>
 
-#include "ui/common/FakeDialogs.h"
+#include "TestFiles.h"
 #include "design/PaintBox.h"
+#include "design/SpinEdit.h"
+#include "files/TempDir.h"
+#include "probe/LegendReport.h"
+#include "reflector/ReflectorReport.h"
 #include "results/ReportList.h"
 #include "results/ResultsPanel.h"
-#include "design/SpinEdit.h"
-#include "window/TandemForm.h"
 #include "tandem/TandemReport.h"
 #include "tandem/TandemResults.h"
-#include "TestFiles.h"
-#include "files/TempDir.h"
-#include "reflector/ReflectorReport.h"
-#include "probe/LegendReport.h"
+#include "ui/common/FakeDialogs.h"
+#include "window/TandemForm.h"
 
 namespace tandem {
 namespace {

@@ -15,17 +15,17 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "common/Beep.h"
 #include "CliRunner.h"
-#include "design/DesignTexts.h"
 #include "DrawScheme.h"
-#include "ui/common/FakeDialogs.h"
-#include "design/PaintBox.h"
 #include "QtPrinters.h"
-#include "raster/RasterSurface.h"
+#include "common/Beep.h"
+#include "design/DesignTexts.h"
+#include "design/PaintBox.h"
 #include "design/SpinEdit.h"
-#include "window/TandemForm.h"
 #include "files/TempDir.h"
+#include "raster/RasterSurface.h"
+#include "ui/common/FakeDialogs.h"
+#include "window/TandemForm.h"
 
 namespace tandem {
 namespace {
