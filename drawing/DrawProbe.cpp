@@ -3,6 +3,7 @@
 #include "PathWriter.h"
 #include "Pixels.h"
 #include "SheetMeasures.h"
+#include "design/TransducerName.h"
 #include "probe/ProbeGeometry.h"
 #include "probe/ProbeLegend.h"
 
@@ -101,7 +102,7 @@ void DrawProbe(Surface& surface, DesignSource& source, DesignParameters& design,
     const int64_t nameLift = static_cast<int64_t>(std::trunc(font.height * 1.5));
     const auto nameY =
         Offset(y0, -std::trunc((g.AxisRise + g.HalfSizeRise + g.PlateRise) * ppm - nameLift));
-    const Texts name = second ? Texts{"ПЭП 2", "Transducer 2"} : Texts{"ПЭП 1", "Transducer 1"};
+    const Texts name = TransducerName(second ? 2 : 1);
     if (pa.x && nameY) surface.TextOut(*pa.x, *nameY, name.In(language));
 
     const int64_t legendX = second ? 5 : sheet.clipWidth / 3;

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "design/TransducerName.h"
+
 namespace tandem {
 
 namespace {
 
 constexpr std::string_view kProduct = "Параметры изделия";
 constexpr std::string_view kProbe = "Параметры ПЭП";
-constexpr std::string_view kSecond = "ПЭП 2";
-constexpr std::string_view kFirst = "ПЭП 1";
+constexpr std::string_view kSecond = TransducerName(2).russian;
+constexpr std::string_view kFirst = TransducerName(1).russian;
 constexpr std::string_view kHousing = "КОРПУС";
 constexpr std::string_view kImage = "Изображение";
 
@@ -38,8 +40,8 @@ constexpr std::array<InputCaption, kInputCount> kCaptions{{
 
 constexpr std::string_view kProductEn = "Test piece";
 constexpr std::string_view kProbeEn = "Probe";
-constexpr std::string_view kSecondEn = "Transducer 2";
-constexpr std::string_view kFirstEn = "Transducer 1";
+constexpr std::string_view kSecondEn = TransducerName(2).english;
+constexpr std::string_view kFirstEn = TransducerName(1).english;
 constexpr std::string_view kHousingEn = "HOUSING";
 constexpr std::string_view kImageEn = "Picture";
 

@@ -17,6 +17,17 @@ namespace {
 
 using Kind = ReportRow::Kind;
 
+// The designation's caption, as the inputs list it.
+Texts DesignationCaption() {
+    const auto of = [](Language language) {
+        for (const InputCaption& input : InputCaptions(language)) {
+            if (input.name == "PEPName") return input.caption;
+        }
+        return std::string_view();
+    };
+    return {of(Language::Russian), of(Language::English)};
+}
+
 class Lines {
   public:
     Lines(std::string_view separator, Language language)
@@ -142,9 +153,7 @@ DesignReportContent ComposeDesignReport(const ReportContentInputs& in) {
     content.title = lines.In({"Расчёт раздельно-совмещённого наклонного ПЭП типа тандем",
                               "Tandem dual-element angle probe design"});
     content.header = {
-        {Kind::Value,
-         lines.In({"Обозначение: ", "Designation: "}) + Designation(design.PEPName),
-         {}},
+        {Kind::Value, lines.In(DesignationCaption()) + ": " + Designation(design.PEPName), {}},
         {Kind::Value, lines.In({"Дата: ", "Date: "}) + ReportDateText(in.time, in.language), {}},
         {Kind::Value, lines.In({"Программа: Tandem ", "Program: Tandem "}) + in.version, {}}};
     content.inputsHeading = lines.In({"Исходные данные", "Inputs"});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/TransducerName.h"
 #include "pair/PairTexts.h"
 
 namespace tandem {
@@ -109,8 +110,7 @@ std::vector<ReportRow> TandemReport(const TandemResults& r, std::string_view sep
         rows.Warning(TandemWarningText(r, warning, rows));
 
     for (const ProbeResults& p : r.Probes) {
-        const std::string name =
-            p.Index == 1 ? rows.In({"ПЭП 1", "Transducer 1"}) : rows.In({"ПЭП 2", "Transducer 2"});
+        const std::string name = rows.In(TransducerName(p.Index));
         rows.Heading(name);
         if (p.BeyondSecondCritical) {
             rows.Warning(name +
