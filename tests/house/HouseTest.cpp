@@ -1,6 +1,7 @@
 // The house's rules, read off the sources: the floors without Qt include no
 // Qt header, no floor includes one above it, no two units include each other,
-// and the rooms of the model include each other in one direction only.
+// no two floors have a header of the same room and name, and the rooms of the
+// model include each other in one direction only.
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,18 @@ TEST_F(HouseTest, NoTwoUnitsIncludeEachOther) {
             EXPECT_FALSE(back != includes.end() && back->second.contains(unit))
                 << unit << " and " << target;
         }
+    }
+}
+
+// An include names a room and a file from a floor's root, and the compiler
+// takes the first floor that has it: no two floors may both.
+TEST_F(HouseTest, NoTwoFloorsHaveAHeaderOfTheSamePlace) {
+    std::map<std::string, std::string> floorOf;
+    for (const Source& source : m_sources) {
+        if (!source.path.ends_with(".h")) continue;
+        const std::string place = source.path.substr(source.floor.size() + 1);
+        const auto [it, first] = floorOf.emplace(place, source.floor);
+        EXPECT_TRUE(first) << place << " in " << it->second << " and " << source.floor;
     }
 }
 
