@@ -1,7 +1,7 @@
 // The house's rules, read off the sources: the floors without Qt include no
 // Qt header, no floor includes one above it, no two units include each other,
-// no two floors have a header of the same room and name, and the rooms of the
-// model include each other in one direction only.
+// no two floors have a header of the same room and name, and rooms include
+// each other in one direction only.
 
 #include <gtest/gtest.h>
 
@@ -138,13 +138,14 @@ TEST_F(HouseTest, NoTwoFloorsHaveAHeaderOfTheSamePlace) {
     }
 }
 
-// Each room of the model stands on the ones below it: following includes
-// from a room never leads back to it.
-TEST_F(HouseTest, TheModelsRoomsIncludeEachOtherInOneDirection) {
+// Each room stands on the ones below it: following includes from a room
+// never leads back to it. Every unit of the model stands in a room.
+TEST_F(HouseTest, TheRoomsIncludeEachOtherInOneDirection) {
     std::map<std::string, std::set<std::string>> rooms;
     for (const Source& source : m_sources) {
-        if (source.floor != "model") continue;
-        EXPECT_NE(source.room, "model") << source.path << " stands in no room";
+        if (source.floor == "model") {
+            EXPECT_NE(source.room, "model") << source.path << " stands in no room";
+        }
         for (const std::string& name : source.quoted) {
             const Source* target = Resolve(m_byPath, source, name);
             if (target != nullptr && target->room != source.room)

@@ -16,7 +16,6 @@
 #include "design/SpinEdit.h"
 #include "results/PlanPage.h"
 #include "results/ResultsPanel.h"
-#include "window/WindowFrame.h"
 
 namespace tandem {
 

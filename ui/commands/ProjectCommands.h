@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ProjectRecords.h"
+#include "commands/ProjectPlace.h"
 
 class QWidget;
 
@@ -23,13 +24,12 @@ class Dialogs;
 class PaintBox;
 class PlanPage;
 class ResultsPanel;
-class WindowFrame;
 
 // The pieces of the window that a project file holds.
 struct ProjectView {
     DesignPanels& panels;
     PaintBox& sheet;
-    WindowFrame& frame;
+    ProjectPlace& frame;
     PlanPage& plan;
     ResultsPanel& results;
 };

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "ProjectRecords.h"
+#include "commands/ProjectPlace.h"
 #include "window/WindowPlacement.h"
 
 class QWidget;
 
 namespace tandem {
 
-class WindowFrame final {
+class WindowFrame final : public ProjectPlace {
   public:
     // `window` is laid out for a client area of `clientSize` at first.
     WindowFrame(QWidget& window, QSize clientSize);
@@ -28,10 +29,8 @@ class WindowFrame final {
     void SetOuterSize(const QSize& outer);
     void MoveFrame(int64_t left, int64_t top);
 
-    // The outer frame as the files keep it.
-    Placement Current() const;
-    // A place and size from a project being opened, held to the screens.
-    void PlaceFromProject(const Placement& placement);
+    Placement Current() const override;
+    void PlaceFromProject(const Placement& placement) override;
     // A place and size from the settings, read before the window is shown.
     void PlaceAtStart(const Placement& placement);
 
