@@ -96,9 +96,12 @@ PlanInputs PlanFromOptions(const CliOptions& options, const ProjectState& state)
     inputs.Barrier = given.barrier.value_or(inputs.Barrier);
     inputs.TiltDeg = given.tiltDeg.value_or(inputs.TiltDeg);
     if (given.flush) inputs.Flush = true;
+    // Only what the command line says is judged as an option: depths a
+    // project file holds upside down make a plan that is refused with its
+    // reason, as the window refuses it.
     const double from = inputs.From.value_or(0);
     const double to = inputs.To.value_or(state.FieldValue(NumericField::DHeight));
-    if (from > to) {
+    if ((given.from || given.to) && from > to) {
         const auto mm = [](double value) { return FormatByPattern("#0.### mm", value, "."); };
         throw UsageError("nothing to plan from " + mm(from) + " down to " + mm(to) +
                          ": --from must not lie below --to");

@@ -69,6 +69,25 @@ TEST(ReportCommand, FilesTheProjectsDesignAndPlan) {
     }
 }
 
+// A project whose plan is refused (its depths upside down) is filed with the
+// plan's reason, as the window files it; `plan` refuses it with the same
+// reason. Neither blames an option that was not given.
+TEST(ReportCommand, FilesAProjectWhosePlanIsRefused) {
+    const TempDir dir;
+    const std::string project = dir / "upside-down.tnd";
+    WriteBytes(project, "[Project]\r\nDHeightSpinEdit=60\r\n[Scan_Plan]\r\nFrom=50\r\nTo=10\r\n");
+    const std::string pdf = dir / "report.pdf";
+    const CliResult report = RunCli("report --project " + project + " -o " + pdf, kEpoch);
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    const std::string text = WithoutBlanks(CommandOutput("pdftotext '" + pdf + "' -"));
+    EXPECT_NE(text.find(WithoutBlanks("План не составить: проверьте глубины")), std::string::npos)
+        << text;
+    const CliResult plan = RunCli("plan --project " + project);
+    EXPECT_EQ(plan.exitCode, 2);
+    EXPECT_NE(plan.err.find("input-out-of-range"), std::string::npos) << plan.err;
+    EXPECT_EQ(plan.err.find("--from"), std::string::npos) << plan.err;
+}
+
 // Two runs with the same SOURCE_DATE_EPOCH give the same bytes, whatever the
 // local clock's zone and whether the report goes to a file or to standard
 // output; the file's own date is the epoch's.
