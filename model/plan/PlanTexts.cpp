@@ -8,6 +8,11 @@ namespace tandem {
 
 namespace {
 
+// A depth or a length as the plan's words write it.
+std::string Millimetres(double value, std::string_view separator, Language language) {
+    return FormatByPattern("#0.###", value, separator, language);
+}
+
 Texts PlanKindTexts(PlanKind kind) {
     switch (kind) {
         case PlanKind::Equal:
@@ -94,8 +99,8 @@ std::string UncoveredText(const ZonePlan& plan, std::string_view separator, Lang
     if (plan.Uncovered.empty()) return text + in({"нет", "none"});
     for (std::size_t i = 0; i < plan.Uncovered.size(); ++i) {
         const DepthRange& gap = plan.Uncovered[i];
-        text += (i == 0 ? "" : "; ") + FormatByPattern("#0.###", gap.From, separator, language) +
-                "…" + FormatByPattern("#0.###", gap.To, separator, language);
+        text += (i == 0 ? "" : "; ") + Millimetres(gap.From, separator, language) + "…" +
+                Millimetres(gap.To, separator, language);
     }
     return text + " " + in({"мм", "mm"});
 }
@@ -106,9 +111,9 @@ std::string NoBandExplanation(const ZonePlan& plan, double thickness, std::strin
     if (plan.TopDeadZone < thickness) return in(kNoBandInPlate) + ".";
     return in(kNoBandInPlate) +
            in({": мёртвая зона под корпусом (", ": the dead zone under the housing ("}) +
-           FormatByPattern("#0.###", plan.TopDeadZone, separator, language) +
+           Millimetres(plan.TopDeadZone, separator, language) +
            in({" мм) не меньше толщины ", " mm) is not less than the thickness "}) +
-           FormatByPattern("#0.###", thickness, separator, language) +
+           Millimetres(thickness, separator, language) +
            in({" мм. Отметьте ровную поверхность или уменьшите сдвиг ПЭП1 в корпусе.",
                " mm. Tick the flush surface or reduce transducer 1's shift in the housing."});
 }
@@ -122,7 +127,7 @@ std::string NoBandNote(const ZonePlan& plan, double thickness, std::string_view 
                        Language language) {
     if (plan.TopDeadZone >= thickness) {
         return std::string(kTopDeadZone.In(language)) + " " +
-               FormatByPattern("#0.### ", plan.TopDeadZone, separator, language) +
+               Millimetres(plan.TopDeadZone, separator, language) + " " +
                std::string(Texts{"мм не меньше толщины: полосы пусты",
                                  "mm is not less than the thickness: the bands are empty"}
                                .In(language));
@@ -132,7 +137,7 @@ std::string NoBandNote(const ZonePlan& plan, double thickness, std::string_view 
 
 ZoneTable ZoneTableOf(const ZonePlan& plan, std::string_view separator, Language language) {
     const std::string none(Texts{"нет", "none"}.In(language));
-    const auto number = [&](double v) { return FormatByPattern("#0.###", v, separator, language); };
+    const auto number = [&](double v) { return Millimetres(v, separator, language); };
     const auto range = [&](const std::optional<DepthRange>& r) {
         return r ? number(r->From) + "…" + number(r->To) : none;
     };
